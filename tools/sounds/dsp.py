@@ -6,6 +6,9 @@ from scipy import ndimage, signal
 EFFECT_RATE = 32000
 MUSIC_RATE = 44100
 
+FILE_CEILING = -1.5  # decibels; the encoder overshoots a little
+HEARD_CEILING = -4  # after the cap, so that nothing startles and there is room for the music
+
 
 def gain(decibels):
     return 10 ** (decibels / 20)
@@ -121,9 +124,9 @@ def limited(samples, ceiling, rate):
 
 
 def mastered(samples, level, cap, rate):
-    """The signal set to be heard at `level` LUFS after its cap, clipping neither before nor after."""
+    """The signal set to be heard at `level` LUFS after its cap, its peaks under both ceilings."""
     target = level - to_decibels(cap)
-    ceiling = gain(-1.5) / max(cap, 1)
+    ceiling = min(gain(FILE_CEILING), gain(HEARD_CEILING) / cap)
     result = samples
     for _ in range(4):
         samples = samples * gain(target - loudness(result, rate))

@@ -53,7 +53,7 @@ def perform(notes, hold, rng):
     struck_again = {}
     for note in reversed(notes):
         note.start += rng.uniform(0, 0.008)
-        note.velocity = round(note.velocity * 0.75 + rng.uniform(-4, 4))
+        note.velocity = round(28 + note.velocity * 0.45 + rng.uniform(-4, 4))
         note.seconds = min(note.seconds * hold, struck_again.get(note.key, np.inf) - note.start - 0.005)
         struck_again[note.key] = note.start
 

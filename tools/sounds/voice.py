@@ -22,6 +22,8 @@ CEPSTRUM_SIZE = 45  # these three describe that voice's mel-cepstra
 CEPSTRUM_WARP = 0.45
 FRAME = 160
 
+LONGEST_BREATH = 0.04  # seconds of an "h"; any more and a giggle pants
+
 FFT_SIZE = 512
 BIN_HERTZ = np.fft.rfftfreq(FFT_SIZE, 1 / EFFECT_RATE)
 
@@ -77,6 +79,9 @@ def stretch(syllable, seconds):
     """Fits a syllable to its time. Its vowel, or the last phone of a hum, takes most of the change."""
     held = next((phone for phone in syllable if phone.name in VOWELS), syllable[-1])
     others = [phone for phone in syllable if phone is not held]
+    for phone in others:
+        if phone.name == "hh":
+            phone.seconds = min(phone.seconds, LONGEST_BREATH)
     spoken = sum(phone.seconds for phone in others)
     for phone in others:
         phone.seconds *= min(1.15, 0.52 * seconds / spoken)
@@ -137,13 +142,17 @@ def melody(tunes, syllable_of_frame, voiced):
 
 
 def effort(spectra, names):
-    """The size of each frame. Vowels are evened out, since the recorded voice trails away as it reads."""
+    """The size of each frame, 1 at most.
+
+    Vowels are evened out, since the recorded voice trails away as it reads, and hisses are kept soft.
+    """
     size = np.sqrt(np.mean(spectra**2, axis=1))
-    sung = np.isin(names, list(VOWELS))
-    lift = np.clip((size.max() / size) ** 0.6, 1, 4)
-    size = size * ndimage.gaussian_filter1d(np.where(sung, lift, 1.5), 4)
-    size = np.where(names == "hh", np.clip(size, 0.07 * size.max(), 0.14 * size.max()), size)
-    return ndimage.gaussian_filter1d(np.where(names == "pau", 0, size), 1.2)
+    size /= size.max()
+    size = np.select(
+        [names == "pau", names == "hh", np.isin(names, list(VOICELESS)), np.isin(names, list(VOWELS))],
+        [0, 0.09, np.minimum(2 * size, 0.18), np.minimum(size**0.25, 8 * size)],
+        default=np.minimum(0.8 * size**0.6, 3 * size))
+    return ndimage.gaussian_filter1d(size, 2)
 
 
 def say(rng, speaker, text, *tunes, breath=0, quaver=0, swell=1):
@@ -170,7 +179,7 @@ def say(rng, speaker, text, *tunes, breath=0, quaver=0, swell=1):
 
     spectra = np.abs(response(cepstra, np.tile(BIN_HERTZ / speaker.formants, (len(cepstra), 1))))
     voicing = np.where(np.isin(names, list(BUZZED)), 0.6, voiced)
-    voicing = per_sample(ndimage.gaussian_filter1d(voicing, 1.5))
+    voicing = per_sample(ndimage.gaussian_filter1d(ndimage.maximum_filter1d(voicing, 3), 1.5))
     airy = spectra * np.clip(BIN_HERTZ / 1500, 0, 1) ** 2 / (1 + (BIN_HERTZ / 8000) ** 6)
     air = 0.8 * (1 - voicing) + voicing * (speaker.breath + breath) * 0.4 * (1 + 0.7 * np.cos(phase))
     line = voicing * hum(cepstra, pitch, phase, speaker.formants) + air * whisper(airy, rng)
