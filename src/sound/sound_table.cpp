@@ -109,7 +109,11 @@ constexpr SoundEntry effects[] = {
 
 } // namespace
 
-std::span<const SoundEntry> musicTable() { return music; }
-std::span<const SoundEntry> effectTable() { return effects; }
+std::span<const SoundEntry> musicTable() {
+    return music;
+}
+std::span<const SoundEntry> effectTable() {
+    return effects;
+}
 
 } // namespace quillaby

@@ -40,13 +40,13 @@ enum SoundId {
     SOUND_NICEJOB = 22,
     SOUND_KISS = 23,
     SOUND_PAGETURN = 26,
-    SOUND_HI = 27, // no recording
+    SOUND_HI = 27,   // no recording
     SOUND_JUMP = 34, // no recording
     SOUND_CHUTAKI = 35,
     SOUND_THANKS = 37,
     SOUND_BALLTHROW = 41, // no recording
-    SOUND_BROOM = 43, // no recording
-    SOUND_THROW = 63, // no recording
+    SOUND_BROOM = 43,     // no recording
+    SOUND_THROW = 63,     // no recording
     SOUND_NORMALYES = 66, // no recording
     SOUND_SWISH = 70,
     SOUND_WOW = 72,

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quillaby {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A compressed bitmap. It stays at one address for the whole run, so platforms cache by that address.
+struct Image {
+    Size size;
+    Bytes webp;
+};
+
+// Four rows (red, green, blue, alpha) of four factors and an offset, on unpremultiplied channels from 0 to 255.
+using ColorMatrix = std::array<float, 20>;
+
+struct DrawItem {
+    const Image* image = nullptr; // none: plain white
+    Matrix matrix;                // from the image's unit square to the stage
+    float alpha = 1;
+    Rect window;                       // nothing outside it is drawn
+    float blur = 0;                    // how far the image spreads, in stage units
+    std::optional<ColorMatrix> colors; // applied after the blur
+    bool still = false;                // no timeline moves it, so it is worth caching at its exact size
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+// One frame, back to front.
+using DrawList = std::vector<DrawItem>;
+
+} // namespace quillaby

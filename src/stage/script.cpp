@@ -1,0 +1,41 @@
+#include "stage/script.h"
+
+namespace quillaby {
+
+Action sequence(std::vector<Action> actions) {
+    return [actions = std::move(actions)](const Run& run) {
+        for (const Action& action : actions)
+            action(run);
+    };
+}
+
+Action alternatives(std::vector<Row> rows) {
+    return [rows = std::move(rows)](const Run& run) {
+        for (const Row& row : rows) {
+            if (row.holds(run)) {
+                row.act(run);
+                return;
+            }
+        }
+    };
+}
+
+Condition isNot(Condition condition) {
+    return [=](const Run& run) { return !condition(run); };
+}
+
+Condition both(Condition first, Condition second) {
+    return [=](const Run& run) { return first(run) && second(run); };
+}
+
+Condition either(Condition first, Condition second) {
+    return [=](const Run& run) { return first(run) || second(run); };
+}
+
+void ClipScript::run(Clip& clip, int frame) const {
+    if (const auto actions = frames_.find(frame); actions != frames_.end())
+        for (const Action& action : actions->second)
+            action(Run{clip});
+}
+
+} // namespace quillaby
