@@ -17,7 +17,7 @@ enum class Cursor { arrow, hand, hidden };
 struct Module {
     std::string fileName;
     Bytes pack;
-    std::function<void*(const std::string& name)> findEntry; // null when the module has no such entry
+    std::function<const void*(const std::string& name)> findEntry; // null when the module has no such entry
 };
 
 // All that the game asks of the device.

@@ -32,6 +32,24 @@ Condition either(Condition first, Condition second) {
     return [=](const Run& run) { return first(run) || second(run); };
 }
 
+Frames::Frames(std::initializer_list<Frames> parts) {
+    for (const Frames& part : parts)
+        numbers.insert(numbers.end(), part.numbers.begin(), part.numbers.end());
+}
+
+Frames range(int first, int last) {
+    Frames frames(first);
+    while (first < last)
+        frames.numbers.push_back(++first);
+    return frames;
+}
+
+ClipScript& ClipScript::add(const Frames& frames, const Action& action) {
+    for (int frame : frames.numbers)
+        frames_[frame].push_back(action);
+    return *this;
+}
+
 void ClipScript::run(Clip& clip, int frame) const {
     if (const auto actions = frames_.find(frame); actions != frames_.end())
         for (const Action& action : actions->second)

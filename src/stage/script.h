@@ -6,7 +6,7 @@
 
 // Clip scripts: what a symbol's instances do on entering a frame.
 //
-//     scripts.clip("door").on(1, stop).on(7, when(holderAt("open"), stop, holderTo("shut")));
+//     scripts.clip("door").on(1, stop).on(7, when(holder.isAt("open"), stop, holder.to("shut")));
 //
 // All that is given for a frame runs, in order. Of the rows in a `firstOf`, only the first that holds runs.
 
@@ -64,25 +64,29 @@ Condition isNot(Condition condition);
 Condition both(Condition first, Condition second);
 Condition either(Condition first, Condition second);
 
+// A frame or several: `3`, `{1, 8, 15}`, `{range(13, 20), 22}`.
+struct Frames {
+    Frames(int frame) : numbers{frame} {}
+    Frames(std::initializer_list<Frames> parts);
+
+    std::vector<int> numbers;
+};
+
+Frames range(int first, int last);
+
 class ClipScript {
 public:
     template <class... Actions>
-    ClipScript& on(int frame, Actions... actions) {
-        (frames_[frame].emplace_back(std::move(actions)), ...);
-        return *this;
-    }
-
-    template <class... Actions>
-    ClipScript& on(std::initializer_list<int> frames, Actions... actions) {
-        for (int frame : frames)
-            on(frame, actions...);
-        return *this;
+    ClipScript& on(const Frames& frames, Actions... actions) {
+        return add(frames, all(std::move(actions)...));
     }
 
     void run(Clip& clip, int frame) const;
     int lastFrame() const { return frames_.empty() ? 1 : frames_.rbegin()->first; }
 
 private:
+    ClipScript& add(const Frames& frames, const Action& action);
+
     std::map<int, std::vector<Action>> frames_;
 };
 

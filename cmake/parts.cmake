@@ -1,0 +1,26 @@
+# quillaby_part(FOLDER [USES other...]) makes a library of the sources in src/FOLDER, named like the folder's last word.
+# Its include path holds links to its own headers alone, so an include that USES does not allow does not compile.
+function(quillaby_part folder)
+  cmake_parse_arguments(PARSE_ARGV 1 part "" "" "USES")
+  cmake_path(GET folder FILENAME name)
+  set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+  set(includes ${PROJECT_BINARY_DIR}/include/${name})
+
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
+  file(MAKE_DIRECTORY ${includes}/${folder})
+  foreach(header ${headers})
+    file(CREATE_LINK ${source}/${header} ${includes}/${folder}/${header} SYMBOLIC)
+  endforeach()
+
+  file(GLOB sources CONFIGURE_DEPENDS ${source}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE -fno-exceptions)
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${includes})
+  target_link_libraries(${name} ${scope} ${part_USES})
+endfunction()

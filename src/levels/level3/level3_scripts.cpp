@@ -1,0 +1,7 @@
+#include "levels/level3/level3_scripts.h"
+
+namespace quillaby {
+
+void addLevel3Scripts(Scripts&) {}
+
+} // namespace quillaby
