@@ -18,7 +18,7 @@ constexpr LipPreset lipPresets[] = {
 // A plain adjustment would leave "blue" a paler pink and turn "violet" orange. So each of the four values also casts a
 // colour, solved so that the presets turn her bare lips (#e8737f) into #ff6fb5, #a24fd8, #6f9cff and #e8202c.
 constexpr float castPerUnit[3][4] = {
-    {-4.88f, -7.45f, 6.42f, 4.24f}, // red
+    {-4.88f, -7.45f, 6.42f, 4.24f},  // red
     {0.81f, -1.33f, -5.29f, -2.98f}, // green
     {3.66f, -12.43f, -1.65f, 5.28f}, // blue
 };

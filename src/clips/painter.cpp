@@ -44,10 +44,6 @@ void cheeks(const Clip& picture, const PlayerLook& look) {
     choose(picture, {"face.blush1", "face.blush2"}, look.isBrush, look.blushColor);
 }
 
-void oneCheek(const Clip& picture, const PlayerLook& look) {
-    choose(picture, {picture.find("face.blush1") ? "face.blush1" : "face.blush2"}, look.isBrush, look.blushColor);
-}
-
 void lips(const Clip& picture, const PlayerLook& look) {
     if (look.isLipstick)
         tintLips(picture.find("lips.lips"), look.lipColor);
@@ -126,7 +122,7 @@ void paintHintBaby(HostKind host, const Ref& bubble) {
 }
 
 void paintWalkingBaby(const Ref& body) {
-    paint(body, {dress, hair, eyes, oneCheek, lips});
+    paintPose(Hall, body);
 }
 
 void paintDress(const Ref& picture) {

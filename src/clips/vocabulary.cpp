@@ -11,19 +11,19 @@ Row hostRow(HostKind hosts, int depth, Action action) {
 }
 
 void dressRefresh(const Run& run) {
-    call(&Host::setDressVisibility)(run);
+    call (&Host::setDressVisibility)(run);
 }
 
 void doorWalkRefresh(const Run& run) {
-    call(&Host::setGoBaby)(run);
+    call (&Host::setGoBaby)(run);
 }
 
 void dragRefresh(const Run& run) {
-    call(&Host::setDragBaby)(run);
+    call (&Host::setDragBaby)(run);
 }
 
 void hintBabyPaint(const Run& run) {
-    call(&Host::setHintBaby)(run);
+    call (&Host::setHintBaby)(run);
 }
 
 Action mouth(int shape) {

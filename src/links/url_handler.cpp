@@ -31,7 +31,8 @@ URLHandler::URLHandler() {
     APPSMore = settings::iosStoreMoreGames;
     AZSMore = settings::amazonStoreMoreGames;
 
-    categoryArray = {{std::string(settings::seriesCategory), {{"QRX", std::string(settings::seriesPage)}, {"PZW", ""}}}};
+    categoryArray = {
+        {std::string(settings::seriesCategory), {{"QRX", std::string(settings::seriesPage)}, {"PZW", ""}}}};
     for (std::string_view key : settings::categories)
         categoryArray[std::string(key)] = {{"QRX", ""}, {"PZW", categoryPage(key)}};
     gameURLS = GameURL();

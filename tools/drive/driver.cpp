@@ -161,9 +161,9 @@ struct Driver::Commands {
         const std::string symbol = words.word("symbol"), file = words.word("file");
         HeadlessPlatform aside;
         Easel easel(aside, {shellPack(), gamePack()});
-        const Surface picture = allFrames
-                                    ? easel.sheet(symbol, words.rest())
-                                    : easel.still(symbol, words.rest(), game.platform().screen, game.shell().stageSize());
+        const Surface picture =
+            allFrames ? easel.sheet(symbol, words.rest())
+                      : easel.still(symbol, words.rest(), game.platform().screen, game.shell().stageSize());
         require(picture.writePng(file), file);
     }
 

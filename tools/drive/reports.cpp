@@ -2,7 +2,13 @@
 
 namespace quillaby {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Globals, currentLevel, Paused, startPause, levelup, clickLevelup, isReplayCalled, babyHappy, pauseHome, gameIsActive, starFlag, musicOff, soundOff, totalScore1, totalScore2, totalScore3, totalScore4, finalScore, star, starCount, isStar1, isStar2, isStar3, time2, barPos2, score2, time3, barPos3, score3, time4, barPos4, score4, dressType, dressColor, isDress, isColor, lipColor, eyeColor, mascaraColor, shadeColor, blushColor, hairType, isLipstick, isEyeliner, isMascara, isShade, isBrush, isComb, dropCrown, dropRing, dropNecklace, dropBracelet)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Globals, currentLevel, Paused, startPause, levelup, clickLevelup, isReplayCalled,
+                                   babyHappy, pauseHome, gameIsActive, starFlag, musicOff, soundOff, totalScore1,
+                                   totalScore2, totalScore3, totalScore4, finalScore, star, starCount, isStar1, isStar2,
+                                   isStar3, time2, barPos2, score2, time3, barPos3, score3, time4, barPos4, score4,
+                                   dressType, dressColor, isDress, isColor, lipColor, eyeColor, mascaraColor,
+                                   shadeColor, blushColor, hairType, isLipstick, isEyeliner, isMascara, isShade,
+                                   isBrush, isComb, dropCrown, dropRing, dropNecklace, dropBracelet)
 
 } // namespace quillaby
 
@@ -25,9 +31,15 @@ Json treeOf(const Clip& clip) {
     for (const auto& child : clip.children())
         if (!child->name().empty() || !child->symbolName().empty() || !child->children().empty())
             children.push_back(treeOf(*child));
-    return {{"name", clip.name()},         {"symbol", clip.symbolName()}, {"frame", clip.frame()},
-            {"frames", clip.frameCount()}, {"label", clip.label()},       {"visible", clip.visible()},
-            {"bounds", rectOf(clip.bounds())}, {"text", clip.text()}, {"children", std::move(children)}};
+    return {{"name", clip.name()},
+            {"symbol", clip.symbolName()},
+            {"frame", clip.frame()},
+            {"frames", clip.frameCount()},
+            {"label", clip.label()},
+            {"visible", clip.visible()},
+            {"bounds", rectOf(clip.bounds())},
+            {"text", clip.text()},
+            {"children", std::move(children)}};
 }
 
 Json globalsOf(const Playthrough& game) {

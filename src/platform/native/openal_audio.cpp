@@ -146,8 +146,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::openSpeakers() {
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback() {
-    const std::vector<ALCint> format = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, mixRate};
+    const std::vector<ALCint> format = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                        ALC_SHORT_SOFT,           ALC_FREQUENCY,   mixRate};
     auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     return std::unique_ptr<OpenAlAudio>(device->context ? new OpenAlAudio(std::move(device)) : nullptr);
 }
