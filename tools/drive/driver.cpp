@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/easel.h"
+#include "drive/icon.h"
 #include "drive/reports.h"
 #include "drive/wav.h"
 #include "platform/native/files.h"
@@ -124,6 +125,8 @@ struct Driver::Commands {
             shot();
         else if (command == "sheet" || command == "still")
             showSymbol(command == "sheet");
+        else if (command == "icon")
+            icon();
         else if (command == "listen")
             listen(false);
         else if (command == "listen-playing")
@@ -155,6 +158,11 @@ struct Driver::Commands {
             driver.compositor_.emplace(game.platform().screen);
         driver.compositor_->draw(game.shell().draw(), game.shell().stageSize());
         require(driver.compositor_->screen().writePng(file), file);
+    }
+
+    void icon() {
+        const std::string file = words.word("file");
+        require(iconOf(game.shell()).writePng(file), file);
     }
 
     void showSymbol(bool allFrames) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/native/bitmap_cache.h"
+#include "platform/native/surface.h"
+#include "platform/render/bitmap_cache.h"
+#include "platform/render/frame_plan.h"
 
 namespace quillaby {
 
@@ -18,11 +20,12 @@ public:
     void setBackdrop(std::uint32_t color) { backdrop_ = color; }
 
 private:
+    void makeBitmaps(const std::vector<Sprite>& sprites);
+
     std::uint32_t backdrop_ = 0xffffff;
     Surface screen_;
-    BitmapCache bitmaps_;
-    DrawList shown_;
-    Size shownStage_;
+    FramePlanner planner_;
+    BitmapCache<Surface> bitmaps_;
 };
 
 } // namespace quillaby
