@@ -26,6 +26,12 @@ Row inZoom(Actions... actions) {
     return in(Level3, 3, std::move(actions)...);
 }
 
+// Not as her own reflection, which plays the same clips in level 3's mirror.
+template <class... Actions>
+Row asHerself(HostKind hosts, Actions... actions) {
+    return posedIn(hosts, when(holder.isNamed("pimsy1"), actions...));
+}
+
 inline Row refreshIn(HostKind hosts) {
     return posedIn(hosts, dressRefresh);
 }

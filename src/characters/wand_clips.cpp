@@ -8,11 +8,6 @@ namespace {
 
 constexpr Subject reflection = hostChild("mpimsy");
 
-template <class... Actions>
-Row asHerself(HostKind hosts, Actions... actions) {
-    return posedIn(hosts, when(holder.isNamed("pimsy1"), actions...));
-}
-
 Action transform(std::initializer_list<std::string_view> props) {
     std::vector<Action> actions;
     for (std::string_view prop : props)

@@ -36,7 +36,8 @@ void addHudScripts(Scripts& scripts) {
     scripts.clip("_1stpausecopy_495").on(1, mouseChildrenOff);
 
     // The bubble tells its host when it has popped; its content has the baby in it painted.
-    scripts.clip("hintbubblepimsystp2111_970").on(1, stop).on(3, stop, in(Level2 | Level3, 1, call(&Host::actHint)));
+    for (std::string_view symbol : {"hintbubblepimsystp2111_970", "level3_bubble"})
+        scripts.clip(symbol).on(1, stop).on(3, stop, in(Level2 | Level3, 1, call(&Host::actHint)));
     scripts.clip("Mc_hintbubblepimsystp3_11111111_1131")
         .on(1, stop)
         .on(2, in(Level2, 2, hintBabyPaint))
