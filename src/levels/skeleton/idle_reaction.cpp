@@ -8,11 +8,13 @@ struct Mood {
     bool onlyOnceHinted;
     std::string_view next;
     std::string_view cue;
+    HostKind hosts = AnyHost;
 };
 
 constexpr Mood moods[] = {
     {"normal", false, "watch", "watch"},   {"watch", true, "tense", "tense"},
     {"watch", false, "normal", ""},        {"with bunny", true, "Exptensebunny", "tense"},
+    {"tense", true, "sob", "sob", Level4}, {"sob", true, "tense", "tense", Level4},
     {"tense", true, "sobbing", "sobbing"}, {"sobbing", true, "tense", "tense"},
 };
 
@@ -35,7 +37,8 @@ constexpr MoodWithProp moodsWithProp[] = {
 void growImpatient(Host& host) {
     const Ref baby = host.currentBaby;
     for (const Mood& mood : moods) {
-        if (baby->label() == mood.pose && (host.pimsyHintCalled || !mood.onlyOnceHinted)) {
+        if (baby->label() == mood.pose && (mood.hosts & host.kind) != 0 &&
+            (host.pimsyHintCalled || !mood.onlyOnceHinted)) {
             baby->gotoAndStop(mood.next);
             host.playEffects(mood.cue);
             return;
