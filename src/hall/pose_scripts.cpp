@@ -42,10 +42,7 @@ void addHolders(Scripts& scripts) {
         .on({10, 11}, pose(SOUND_CLAP, SOUND_LAUGH));
 
     // `pimsy6`, between the makeup door and the jewellery door.
-    scripts.clip("hall_pimsy_between_doors")
-        .on({1, 2, 5, 6}, pose())
-        .on(3, pose(SOUND_TENSED))
-        .on(4, pose(SOUND_SOB));
+    scripts.clip("hall_pimsy_between_doors").on({1, 2, 5, 6}, pose()).on(3, pose(SOUND_TENSED)).on(4, pose(SOUND_SOB));
 
     // `pimsy7`, before the dress door.
     scripts.clip("Mc_BabyPimsyStep13_4_selection_442")

@@ -55,7 +55,8 @@ void addStarsInLocks(Scripts& scripts) {
         scripts.clip(symbol)
             .on(1, stop)
             .on(2, inHall(when(equals(&TheHall::glowCount, 0), cue("starDisappear"))))
-            .on(6, replayFrom(2), inHall(fourPulses.exit(cue("sparkling"), setDesignOff..., holder.hide(), self.to(1))));
+            .on(6, replayFrom(2),
+                inHall(fourPulses.exit(cue("sparkling"), setDesignOff..., holder.hide(), self.to(1))));
     };
     glow("staraaadoormakeupcopy2_229", hostChild("door.sprinkle1").playFrom(2));
     glow("staraaadoormakeupcopy_210", hostChild("door2").to(1), hostChild("door2.sprinkle1").playFrom(2));

@@ -32,12 +32,9 @@ void addBedtime(Scripts& scripts) {
 void addCastle(Scripts& scripts) {
     const Action wonderSeen = call(&Step1_Quillaby::checkComplete2);
 
-    // The fountain delights her. In the hall the same "wow" asks for her to be carried to the door.
+    // The fountain delights her.
     scripts.clip("Mc_Babystndstp1looklioncopy_742").on(15, afterPasses(3, cue("wow"), handOff("wow")));
-    scripts.clip("Mc_Babystndstp1waw_408")
-        .on(13, stop, inLevel(when(demand.isAt("h_lion"), wonderSeen)),
-            in(Hall, 2, showHint("h_pimsy1"), bubble.hide(), bubble.flip(), setHintPos(395, 234),
-               hostChild("hitdoor").setMouseTarget(true), handOff("normal")));
+    scripts.clip("Mc_Babystndstp1waw_408").on(13, stop, inLevel(when(demand.isAt("h_lion"), wonderSeen)));
 
     // She looks at the guards until their march makes her jump, or else grows afraid by herself.
     scripts.clip("Mc_Babystndstp1lookguardcopy_743").on(1, afterPasses(3, handOff("scare")));

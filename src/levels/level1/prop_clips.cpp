@@ -64,16 +64,9 @@ void addWonders(Scripts& scripts) {
 // The sparkles that open a door, here and in the hall.
 void addDoorOpeners(Scripts& scripts) {
     const Action castleOpens = inLevel(call(&Step1_Quillaby::openDoor));
-    const auto swingOpen = [](std::string_view left, std::string_view right) {
-        return all(cue("door"), hostChild(left).to(2), hostChild(right).to(2));
-    };
 
-    scripts.clip("Mc_Staranimation_197")
-        .on(1, stop)
-        .on(5, stop, castleOpens,
-            in(Hall, 2, when(equals(&Globals::currentLevel, 2), swingOpen("door.leftd", "door.rightd"))));
-    scripts.clip("Mc_Staranimationcopy2_199")
-        .on(5, stop, castleOpens, in(Hall, 2, swingOpen("door2.leftd", "door2.rightd")));
+    scripts.clip("Mc_Staranimation_197").on(1, stop).on(5, stop, castleOpens);
+    scripts.clip("Mc_Staranimationcopy2_199").on(5, stop, castleOpens);
 }
 
 } // namespace
