@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize format sounds packages clean
+.PHONY: build run test sanitize bench format sounds packages clean
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -18,6 +18,11 @@ test: sanitize
 	@clang-format --dry-run --Werror $(SOURCES)
 	ctest --preset release -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Plays a whole game and prints how fast and light it is.
+bench: build
+	@tools/install-packages tools/bench/packages.txt
+	build/quillaby-bench
 
 format: packages
 	@clang-format -i $(SOURCES)

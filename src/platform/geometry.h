@@ -54,6 +54,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline Rect rectOf(Size size) {
+    return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
 // An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Matrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -13,10 +13,6 @@ namespace {
 constexpr int sheetWidth = 1600;
 constexpr Rect everywhere{-4000, -4000, 8000, 8000};
 
-Rect rectOf(Size size) {
-    return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-}
-
 Matrix fitting(const Rect& content, const Rect& into) {
     const float scale = std::min(into.width / content.width, into.height / content.height);
     return Matrix::translation(into.center().x, into.center().y) * Matrix::scaling(scale, scale) *

@@ -3,37 +3,66 @@
 #include <webp/decode.h>
 
 namespace quillaby {
-namespace {
 
-Surface decode(const BitmapRecipe& recipe) {
-    const Bytes& webp = recipe.image->webp;
+Bitmap::Bitmap(const BitmapRecipe& recipe)
+    : size_(recipe.bitmapSize()), pixels_(stride() * (size_.height + 2 * margin)) {
+    decode(recipe);
+    recipe.filter(pixels_, margin);
+    mapCells();
+}
+
+void Bitmap::decode(const BitmapRecipe& recipe) {
     WebPDecoderConfig config;
-    const bool readable =
-        WebPInitDecoderConfig(&config) && WebPGetFeatures(webp.data(), webp.size(), &config.input) == VP8_STATUS_OK;
-    const bool opaque = readable && !config.input.has_alpha && recipe.spread == 0 && !recipe.colors;
-    Surface bitmap(recipe.bitmapSize(), opaque ? Surface::Format::opaque : Surface::Format::translucent);
-    if (!readable)
-        return bitmap;
-
-    const auto inside = bitmap.pixels().subspan(recipe.spread * (bitmap.size().width + 1));
+    if (!WebPInitDecoderConfig(&config))
+        return;
+    const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
     config.options.use_scaling = Size{recipe.width, recipe.height} != recipe.image->size;
     config.options.scaled_width = recipe.width;
     config.options.scaled_height = recipe.height;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), 4 * bitmap.size().width,
-                            inside.size_bytes()};
-    WebPDecode(webp.data(), webp.size(), &config);
-    return bitmap;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), 4 * stride(), inside.size_bytes()};
+
+    // A damaged pack may lie about the size, and the decoder would then write over the margin.
+    const Bytes& webp = recipe.image->webp;
+    Size stored;
+    if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == recipe.image->size)
+        WebPDecode(webp.data(), webp.size(), &config);
 }
 
-} // namespace
+// The last cell of a row may reach into the margin, and then counts as having gaps.
+void Bitmap::mapCells() {
+    for (int top = 0; top < size_.height; top += cellSide) {
+        for (int left = 0; left < size_.width; left += cellSide) {
+            Pixels any{}, all = ~any;
+            for (int y = top; y < std::min(top + cellSide, size_.height); ++y) {
+                for (int x = left; x < std::min(left + cellSide, size_.width); x += 4) {
+                    any |= load(at(x, y));
+                    all &= load(at(x, y));
+                }
+            }
+            cells_.push_back((any[0] | any[1] | any[2] | any[3] ? ink : 0) |
+                             ((all[0] & all[1] & all[2] & all[3]) >> 24 < 255 ? gaps : 0));
+        }
+    }
+}
 
-Surface makeBitmap(const BitmapRecipe& recipe) {
-    Surface bitmap = decode(recipe);
-    recipe.filter(bitmap.pixels());
-    cairo_surface_mark_dirty(bitmap);
-    return bitmap;
+Cover Bitmap::coverOf(const Rect& area) const {
+    const Rect whole = rectOf(size_);
+    const Rect inside = area.intersected(whole);
+    if (inside.empty())
+        return Cover::none;
+
+    const auto firstCell = [](float start) { return static_cast<int>(start) / cellSide; };
+    const auto lastCell = [](float end, int side) {
+        return std::min(static_cast<int>(end - 0.01f), side - 1) / cellSide;
+    };
+    const int left = firstCell(inside.x), right = lastCell(inside.right(), size_.width);
+    int holds = area.x < 0 || area.y < 0 || area.right() > whole.width || area.bottom() > whole.height ? gaps : 0;
+    for (int y = firstCell(inside.y); y <= lastCell(inside.bottom(), size_.height); ++y)
+        for (int x = left; x <= right; ++x)
+            holds |= cells_[y * cellsAcross() + x];
+    return holds == ink ? Cover::opaque : holds & ink ? Cover::partial : Cover::none;
 }
 
 } // namespace quillaby

@@ -1,60 +1,107 @@
 #include "platform/native/compositor.h"
 
-#include "platform/native/bitmap.h"
 #include "platform/native/parallel.h"
 
 namespace quillaby {
 namespace {
 
-void paint(cairo_t* brush, const Sprite& sprite, const Surface* bitmap, const Rect& area) {
-    const Matrix& m = sprite.matrix;
-    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_save(brush);
-    cairo_rectangle(brush, area.x, area.y, area.width, area.height);
-    cairo_clip(brush);
-    cairo_set_matrix(brush, &matrix);
-    if (bitmap) {
-        cairo_set_source_surface(brush, *bitmap, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(brush), CAIRO_FILTER_BILINEAR);
-        cairo_paint_with_alpha(brush, sprite.alpha);
-    } else {
-        cairo_set_source_rgba(brush, 1, 1, 1, sprite.alpha);
-        cairo_rectangle(brush, 0, 0, 1, 1);
-        cairo_fill(brush);
-    }
-    cairo_restore(brush);
-}
+constexpr std::size_t tilesPerJob = 32; // fewer are not worth waking a thread
 
 } // namespace
 
-std::vector<Rect> Compositor::draw(const DrawList& list, Size stage) {
-    const FramePlan plan = planner_.plan(list, stage, screen_.size());
-    makeBitmaps(plan.sprites);
+Compositor::Compositor(Size screen)
+    : screen_(screen, Surface::Format::opaque), columns_((screen.width + Tile::width - 1) / Tile::width),
+      rows_((screen.height + Tile::height - 1) / Tile::height) {}
 
-    const Brush brush(screen_);
-    for (const Rect& area : plan.changed) {
-        cairo_set_source_rgb(brush, (backdrop_ >> 16) / 255.0, (backdrop_ >> 8 & 255) / 255.0,
-                             (backdrop_ & 255) / 255.0);
-        cairo_rectangle(brush, area.x, area.y, area.width, area.height);
-        cairo_fill(brush);
-        for (const Sprite& sprite : plan.sprites)
-            if (const Rect part = sprite.covers.intersected(area); !part.empty())
-                paint(brush, sprite, sprite.recipe.image ? &bitmaps_[sprite.recipe] : nullptr, part);
+std::vector<Rect> Compositor::draw(const DrawList& list, Size stage) {
+    std::swap(frame_, before_);
+    frame_.sprites = spritesOf(list, stage, screen_.size());
+    prepareLayers();
+    stackSprites();
+
+    const std::vector<int> changed = changedTiles();
+    inParallel((changed.size() + tilesPerJob - 1) / tilesPerJob, [&](std::size_t job) {
+        for (std::size_t at = job * tilesPerJob; at < std::min((job + 1) * tilesPerJob, changed.size()); ++at)
+            drawTile(changed[at]);
+    });
+
+    std::vector<Rect> areas;
+    for (int tile : changed) {
+        const Rect area = areaOf(tile % columns_, tile / columns_);
+        if (!areas.empty() && areas.back().y == area.y && areas.back().right() == area.x)
+            areas.back().width += area.width;
+        else
+            areas.push_back(area);
     }
-    return plan.changed;
+    return areas;
 }
 
-// Side by side, the largest first.
-void Compositor::makeBitmaps(const std::vector<Sprite>& sprites) {
+Rect Compositor::areaOf(int column, int row) const {
+    return Rect{1.0f * column * Tile::width, 1.0f * row * Tile::height, Tile::width, Tile::height}.intersected(
+        rectOf(screen_.size()));
+}
+
+// The bitmaps that are not at hand are made side by side, the largest first.
+void Compositor::prepareLayers() {
     std::vector<BitmapRecipe> recipes;
-    for (const Sprite& sprite : sprites)
+    for (const Sprite& sprite : frame_.sprites)
         if (sprite.recipe.image)
             recipes.push_back(sprite.recipe);
     auto orders = bitmaps_.beginFrame(recipes, screen_.size());
-    if (orders.empty())
-        return;
-    std::ranges::sort(orders, std::greater(), [](auto order) { return order.recipe->width * order.recipe->height; });
-    inParallel(orders.size(), [&](std::size_t index) { *orders[index].bitmap = makeBitmap(*orders[index].recipe); });
+    std::ranges::sort(orders, std::greater(), [](auto order) { return order.recipe->image->webp.size(); });
+    inParallel(orders.size(), [&](std::size_t index) { orders[index].bitmap->emplace(*orders[index].recipe); });
+
+    layers_.clear();
+    for (const Sprite& sprite : frame_.sprites)
+        layers_.emplace_back(sprite, sprite.recipe.image ? &bitmaps_[sprite.recipe] : nullptr);
+}
+
+// A stack ends at the first sprite that is opaque all over its tile, and leaves out those that are clear there.
+void Compositor::stackSprites() {
+    frame_.stacks.resize(columns_ * rows_);
+    for (Stack& stack : frame_.stacks) {
+        stack.sprites.clear();
+        stack.isOpaque = false;
+    }
+    for (int index = static_cast<int>(frame_.sprites.size()) - 1; index >= 0; --index) {
+        const Rect& reach = frame_.sprites[index].covers;
+        for (int row = static_cast<int>(reach.y) / Tile::height; row * Tile::height < reach.bottom(); ++row) {
+            for (int column = static_cast<int>(reach.x) / Tile::width; column * Tile::width < reach.right(); ++column) {
+                Stack& stack = frame_.stacks[row * columns_ + column];
+                if (stack.isOpaque)
+                    continue;
+                const Cover cover = layers_[index].coverOf(areaOf(column, row));
+                if (cover != Cover::none)
+                    stack.sprites.push_back(index);
+                stack.isOpaque = cover == Cover::opaque;
+            }
+        }
+    }
+}
+
+std::vector<int> Compositor::changedTiles() const {
+    const auto isSame = [this](int now, int then) { return frame_.sprites[now] == before_.sprites[then]; };
+    std::vector<int> changed;
+    for (int tile = 0; tile < columns_ * rows_; ++tile)
+        if (before_.stacks.empty() ||
+            !std::ranges::equal(frame_.stacks[tile].sprites, before_.stacks[tile].sprites, isSame))
+            changed.push_back(tile);
+    return changed;
+}
+
+void Compositor::drawTile(int index) {
+    Tile tile;
+    tile.area = areaOf(index % columns_, index / columns_);
+    for (auto& row : tile.pixels)
+        std::ranges::fill(row, 0xff000000 | backdrop_);
+
+    const std::vector<int>& sprites = frame_.stacks[index].sprites;
+    for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite)
+        layers_[*sprite].drawOn(tile);
+
+    const int left = static_cast<int>(tile.area.x), top = static_cast<int>(tile.area.y);
+    for (int y = 0; y < tile.area.height; ++y)
+        std::copy_n(tile.pixels[y], static_cast<int>(tile.area.width), &screen_.row(top + y)[left]);
 }
 
 } // namespace quillaby

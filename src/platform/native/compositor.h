@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/native/layer.h"
 #include "platform/native/surface.h"
 #include "platform/render/bitmap_cache.h"
-#include "platform/render/frame_plan.h"
 
 namespace quillaby {
 
-// Turns draw lists into the pixels of a screen, redrawing only what differs from the frame before.
+// Turns draw lists into the pixels of a screen. It finds for each tile of the screen which sprites can be seen there,
+// and draws the tile again only if they are not those of the frame before.
 class Compositor {
 public:
-    explicit Compositor(Size screen) : screen_(screen, Surface::Format::opaque) {}
+    explicit Compositor(Size screen);
 
     // Stretches `stage` over the screen. Returns the areas of the screen that changed.
     std::vector<Rect> draw(const DrawList& list, Size stage);
@@ -20,12 +21,29 @@ public:
     void setBackdrop(std::uint32_t color) { backdrop_ = color; }
 
 private:
-    void makeBitmaps(const std::vector<Sprite>& sprites);
+    // What is seen in one tile.
+    struct Stack {
+        std::vector<int> sprites; // front to back
+        bool isOpaque = false;
+    };
+
+    struct Frame {
+        std::vector<Sprite> sprites;
+        std::vector<Stack> stacks; // of each tile, row after row
+    };
+
+    Rect areaOf(int column, int row) const;
+    void prepareLayers();
+    void stackSprites();
+    std::vector<int> changedTiles() const;
+    void drawTile(int index);
 
     std::uint32_t backdrop_ = 0xffffff;
     Surface screen_;
-    FramePlanner planner_;
-    BitmapCache<Surface> bitmaps_;
+    int columns_, rows_;
+    BitmapCache<Bitmap> bitmaps_;
+    Frame frame_, before_;
+    std::vector<Layer> layers_; // of each of the frame's sprites
 };
 
 } // namespace quillaby

@@ -1,72 +1,83 @@
 #include "platform/render/bitmap_recipe.h"
 
+#include "platform/render/pixels.h"
+
 namespace quillaby {
 namespace {
 
-using Channels = std::array<int, 4>; // blue, green, red, alpha
+// Averages each pixel of four lines with its neighbours within `radius`. The sums may wrap; their differences do not.
+void smear(std::span<Pixels> lines, int radius) {
+    const int length = static_cast<int>(lines.size());
+    std::vector<Channels> sums(length + 1);
+    for (int at = 0; at < length; ++at)
+        sums[at + 1] = sums[at] + Channels::of(lines[at]);
 
-Channels channelsOf(std::uint32_t pixel) {
-    const auto at = [pixel](int shift) { return static_cast<int>(pixel >> shift & 255); };
-    return {at(0), at(8), at(16), at(24)};
-}
-
-std::uint32_t pixelOf(const Channels& channels) {
-    return channels[0] | channels[1] << 8 | channels[2] << 16 | static_cast<std::uint32_t>(channels[3]) << 24;
-}
-
-// Averages each of `count` pixels, `step` apart, with its neighbours within `radius`.
-void smear(std::uint32_t* line, int count, int step, int radius) {
-    std::vector<Channels> sums(count + 1);
-    for (int at = 0; at < count; ++at) {
-        const Channels channels = channelsOf(line[at * step]);
-        for (int channel = 0; channel < 4; ++channel)
-            sums[at + 1][channel] = sums[at][channel] + channels[channel];
-    }
-    for (int at = 0; at < count; ++at) {
-        const Channels &from = sums[std::max(0, at - radius)], &to = sums[std::min(count, at + radius + 1)];
-        Channels mean;
-        for (int channel = 0; channel < 4; ++channel)
-            mean[channel] = (to[channel] - from[channel]) / (2 * radius + 1);
-        line[at * step] = pixelOf(mean);
+    const auto divided = [share = 1.0f / (2 * radius + 1)](Pixels sum) { return rounded(floatsOf(sum) * share); };
+    const auto mean = [&](Shorts pairs) {
+        return divided(Pixels(pairs) & 0xffff) | divided(Pixels(pairs) >> 16) << 16;
+    };
+    for (int at = 0; at < length; ++at) {
+        const Channels &from = sums[std::max(0, at - radius)], &to = sums[std::min(length, at + radius + 1)];
+        lines[at] = mean(to.blueRed - from.blueRed) | mean(to.greenAlpha - from.greenAlpha) << 8;
     }
 }
 
-// Two box blurs are round enough.
-void blur(std::span<std::uint32_t> pixels, Size size, int spread) {
-    const auto [width, height] = size;
-    for (int radius : {spread / 2, spread - spread / 2}) {
-        for (int y = 0; y < height; ++y)
-            smear(&pixels[y * width], width, 1, radius);
-        for (int x = 0; x < width; ++x)
-            smear(&pixels[x], height, width, radius);
-    }
-}
+// One direction through a bitmap.
+struct Axis {
+    int length;
+    int step;
+};
 
-void recolor(std::span<std::uint32_t> pixels, const ColorMatrix& colors) {
-    for (std::uint32_t& pixel : pixels) {
-        if (pixel == 0)
-            continue;
-        const auto [blue, green, red, alpha] = channelsOf(pixel);
-        const float straight = 255.0f / std::max(alpha, 1);
-        const auto mixed = [&, r = red, g = green, b = blue, a = alpha](int row) {
-            const float* m = &colors[5 * row];
-            return static_cast<int>(
-                std::clamp((m[0] * r + m[1] * g + m[2] * b) * straight + m[3] * a + m[4], 0.0f, 255.0f));
+// Four lines at a time. Two box blurs are round enough.
+void blur(std::span<Pixel> pixels, Axis along, Axis across, int spread) {
+    std::vector<Pixels> lines(along.length);
+    for (int first = 0; first < across.length; first += 4) {
+        const auto pixel = [&](int line, int at) -> Pixel& {
+            return pixels[std::min(first + line, across.length - 1) * across.step + at * along.step];
         };
-        const int cover = mixed(3);
-        pixel = pixelOf({mixed(2) * cover / 255, mixed(1) * cover / 255, mixed(0) * cover / 255, cover});
+        for (int at = 0; at < along.length; ++at)
+            lines[at] = Pixels{pixel(0, at), pixel(1, at), pixel(2, at), pixel(3, at)};
+        smear(lines, spread / 2);
+        smear(lines, spread - spread / 2);
+        for (int at = 0; at < along.length; ++at)
+            for (int line = 0; line < 4; ++line)
+                pixel(line, at) = lines[at][line];
     }
+}
+
+// Clear pixels stay clear.
+Pixels recolored(Pixels pixels, const ColorMatrix& colors) {
+    const auto channel = [&](int shift) { return floatsOf(pixels >> shift & 255); };
+    const Floats alpha = channel(24), straight = 255.0f / (alpha + 0.001f);
+    const auto mixed = [&](int row) {
+        const float* m = &colors[5 * row];
+        return clamped((m[0] * channel(16) + m[1] * channel(8) + m[2] * channel(0)) * straight + m[3] * alpha + m[4],
+                       255);
+    };
+    const Floats cover = mixed(3), share = cover * (1.0f / 255);
+    const Pixels result = rounded(cover) << 24 | rounded(mixed(0) * share) << 16 | rounded(mixed(1) * share) << 8 |
+                          rounded(mixed(2) * share);
+    return result & Pixels(pixels != 0);
+}
+
+void recolor(std::span<Pixel> pixels, const ColorMatrix& colors) {
+    for (; pixels.size() >= 4; pixels = pixels.subspan(4))
+        store(pixels.data(), recolored(load(pixels.data()), colors));
+    for (Pixel& pixel : pixels)
+        pixel = recolored(Pixels{pixel}, colors)[0];
 }
 
 } // namespace
 
-void BitmapRecipe::filter(std::span<std::uint32_t> pixels) const {
-    const Size size = bitmapSize();
+void BitmapRecipe::filter(std::span<Pixel> pixels, int margin) const {
+    const Axis x{bitmapSize().width + 2 * margin, 1}, y{bitmapSize().height + 2 * margin, x.length};
     if (mirrored)
-        for (int y = 0; y < size.height; ++y)
-            std::ranges::reverse(pixels.subspan(y * size.width, size.width));
-    if (spread > 0)
-        blur(pixels, size, spread);
+        for (int row = 0; row < y.length; ++row)
+            std::ranges::reverse(pixels.subspan(row * y.step, x.length));
+    if (spread > 0) {
+        blur(pixels, x, y, spread);
+        blur(pixels, y, x, spread);
+    }
     if (colors)
         recolor(pixels, *colors);
 }

@@ -19,7 +19,8 @@ struct BitmapRecipe {
     BitmapRecipe unfiltered() const { return {image, width, height, 0, false, std::nullopt}; }
 
     // Mirrors, blurs and recolours a bitmap of premultiplied ARGB, which has the decoded image in its middle.
-    void filter(std::span<std::uint32_t> pixels) const;
+    // It may be larger than `bitmapSize` by a clear margin on every side.
+    void filter(std::span<std::uint32_t> pixels, int margin = 0) const;
 
     auto operator<=>(const BitmapRecipe&) const = default;
 };

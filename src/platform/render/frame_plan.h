@@ -1,16 +1,8 @@
 #pragma once
 
-#include "platform/render/bitmap_recipe.h"
+#include "platform/render/sprite.h"
 
 namespace quillaby {
-
-// A draw item in pixels.
-struct Sprite {
-    BitmapRecipe recipe; // without an image: a white unit square
-    Matrix matrix;       // from the bitmap to the screen
-    Rect covers;         // nothing is drawn outside it
-    float alpha = 1;
-};
 
 struct FramePlan {
     std::vector<Sprite> sprites; // back to front
@@ -24,8 +16,7 @@ public:
     FramePlan plan(const DrawList& list, Size stage, Size screen);
 
 private:
-    DrawList shown_;
-    Size shownStage_;
+    std::vector<Sprite> shown_;
     Size shownScreen_;
 };
 
