@@ -26,7 +26,7 @@ void addStandingHolder(Scripts& scripts) {
 void addFace(Scripts& scripts) {
     scripts.clip("PZfacecopy_257")
         .on(1, stop, child("ering1").hide(), child("ering2").hide(), child("crown").hide())
-        .on(range(2, 5), child("spark").to("blank"));
+        .on(range(2, 5), self.ifThere("spark").to("blank"));
 }
 
 // Pictures of her that no pose holder shows.

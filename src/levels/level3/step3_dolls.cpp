@@ -48,6 +48,7 @@ void Step3_Quillaby::putAway(const Doll& doll) {
     child("dollPopup.popup")->child(doll.name)->setAlpha(1);
     playEffects("rDrop");
     checkDollAction();
+    dragObject->gotoAndStop("blank"); // the light on its niche goes by this label
     removeDragObject();
     updateScoreBar();
     setDollGlow();
