@@ -1,0 +1,84 @@
+#include "stage/pack_file.h"
+#include "support/small_stage.h"
+
+#include <cstring>
+
+namespace quillaby {
+namespace {
+
+Bytes smallPackFile() {
+    Pack pack = bakeSmallPack(R"(
+eye: {rest: true, layers: [{show: {open: shapes#square, shut: ~}}]}
+face:
+  frames: 3
+  layers:
+    - {show: eye, name: eye, frame: {1: open, 2: shut}, x: {1: 0, 3: 9}}
+    - {show: eye, follow: eye, frames: 2-3}
+    - {area: [0, 0, 9, 9]}
+)");
+    pack.letterings.push_back({std::vector<int>(Lettering::characters.size()), 20, 0});
+    Span& digits = pack.symbols.back().spans.emplace_back(pack.symbols.back().spans.back());
+    digits.kind = Span::Kind::text;
+    digits.text = "1:0";
+    pack.sounds.push_back({"effects/tick", {1, 2, 3}});
+    return writePack(pack);
+}
+
+Bytes withFreshChecksum(Bytes file) {
+    const std::uint64_t sum = checksum(std::span(file).first(file.size() - sizeof sum));
+    std::memcpy(&file[file.size() - sizeof sum], &sum, sizeof sum);
+    return file;
+}
+
+void playEverySymbol(Pack pack) {
+    HeadlessPlatform platform;
+    Stage stage(platform);
+    stage.addPack(std::make_shared<Pack>(std::move(pack)), {});
+    for (std::string_view symbol : stage.library().symbolNames())
+        stage.root().addChild(stage.make(symbol));
+    for (int frame = 0; frame < 4; ++frame) {
+        stage.touch({Touch::Phase::down, {15, 15}});
+        stage.root().bounds();
+        stage.draw();
+        stage.tick();
+    }
+}
+
+TEST(PackFile, WhatIsWrittenIsReadBack) {
+    const Bytes file = smallPackFile();
+    const auto pack = readPack(file);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(writePack(*pack), file);
+    EXPECT_EQ(pack->findSymbol("eye")->frameOf("shut"), 2);
+}
+
+TEST(PackFile, EveryCutAndEveryChangedByteIsRefused) {
+    const Bytes file = smallPackFile();
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        Bytes changed = file;
+        changed[at] ^= 1 << at % 8;
+        EXPECT_FALSE(readPack(changed)) << "changed at " << at;
+        EXPECT_FALSE(readPack(std::span(file).first(at))) << "cut at " << at;
+    }
+}
+
+// The sanitizers are the judges here.
+TEST(PackFile, DamageBehindAGoodChecksumIsRefusedOrSafeToPlay) {
+    const Bytes file = smallPackFile();
+    int refused = 0, played = 0;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        for (int value : {0, 1, 3, 0x7f, 0xff}) {
+            Bytes changed = file;
+            changed[at] = value;
+            auto pack = readPack(withFreshChecksum(changed));
+            ++(pack ? played : refused);
+            if (pack)
+                playEverySymbol(std::move(*pack));
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(played, 0);
+}
+
+} // namespace
+} // namespace quillaby
