@@ -32,6 +32,9 @@ void PauseScreen_Quillaby::init() {
                          {"BtnHome", goHome, silent},
                      });
     listen(Event::frame, [this] { moveCursor(); });
+    // The button that last took the overlay down left with it before the finger was lifted.
+    for (std::string_view button : {"btnPlay", "BtnHome"})
+        child(button)->gotoAndStop(1);
     showToggles();
     moveCursor();
 }

@@ -24,7 +24,8 @@ void recolor(DrawItem& item, const std::optional<ColorMatrix>& colors) {
 
 // Walks the tree. What a clip hands down to its children travels as a draw item without an image.
 struct Draughtsman {
-    DrawList list;
+    bool withCursor;
+    DrawList list{};
     bool inGlow = false;
 
     void add(const DrawItem& item) {
@@ -69,8 +70,7 @@ struct Draughtsman {
 
     void drawChild(const Clip& child, DrawItem manner) {
         const Content content(child);
-        if (!child.visible() || (inGlow && content.isDecoration()) ||
-            (content.isOnlyForMouse() && !child.stage().pointer().isMouse()))
+        if (!child.visible() || (inGlow && content.isDecoration()) || (content.isOnlyForMouse() && !withCursor))
             return;
         const Placement placement = child.placement();
         manner.matrix = manner.matrix * placement.matrix;
@@ -81,23 +81,28 @@ struct Draughtsman {
     }
 };
 
-} // namespace
-
-DrawList drawingOf(const Clip& clip, const Matrix& place, const Rect& window) {
+DrawList drawingOf(const Clip& clip, const Matrix& place, const Rect& window, bool withCursor) {
     DrawItem manner;
     manner.matrix = place;
     manner.window = window;
     manner.still = true;
-    Draughtsman draughtsman;
+    Draughtsman draughtsman{withCursor};
     draughtsman.draw(clip, manner);
     return std::move(draughtsman.list);
 }
 
+} // namespace
+
+DrawList drawingOf(const Clip& clip, const Matrix& place, const Rect& window) {
+    return drawingOf(clip, place, window, clip.stage().pointer().isMouse());
+}
+
+// A cursor in it would stand frozen beside the live one.
 DrawList snapshotOf(const Clip& clip, const Rect& area) {
     DrawItem white;
     white.matrix = Matrix::onto(area);
     white.window = area;
-    DrawList snapshot = drawingOf(clip, {}, area);
+    DrawList snapshot = drawingOf(clip, {}, area, false);
     snapshot.insert(snapshot.begin(), white);
     return snapshot;
 }

@@ -43,7 +43,8 @@ TEST(BakeMistakes, OneRunFindsAllOfThemInEveryKindOfFile) {
     bakeSmallPack("egg: {layers: [hen]}\nhen: {}", studio);
     EXPECT_THAT(studio.mistakes(),
                 ElementsAre("hen.yaml:1: hen: 'egg' contains itself", HasSubstr("test.yaml:2: symbol 'hen' is also at"),
-                            HasSubstr("torn.svg:2: "), HasSubstr("torn.yaml:2: "), "twins.svg:3: id 'a' is used twice"));
+                            HasSubstr("torn.svg:2: "), HasSubstr("torn.yaml:2: "),
+                            "twins.svg:3: id 'a' is used twice"));
 }
 
 std::vector<std::string_view> namesIn(const Ref& clip) {

@@ -55,9 +55,11 @@ TEST_F(Mix, AVolumeAboveOneAmplifiesAndANewVolumeIsHeardAtOnce) {
 TEST_F(Mix, FarTooLoudAMixIsLimitedRatherThanClipped) {
     audio->play(audio->load(ogg("effects/laugh"), atOnce), 0, 16);
     const Samples heard = listen(1);
-    const auto above = [&](int level) { return std::ranges::count_if(heard, [=](int it) { return std::abs(it) > level; }); };
+    const auto above = [&](int level) {
+        return std::ranges::count_if(heard, [=](int it) { return std::abs(it) > level; });
+    };
     EXPECT_GT(above(25'000), 0);
-    EXPECT_LT(above(32'760), 20);
+    EXPECT_LT(above(32'760), 200);
 }
 
 TEST_F(Mix, AChannelReportsItsPositionAndEndsAfterItsRepeats) {

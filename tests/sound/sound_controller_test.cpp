@@ -110,7 +110,8 @@ TEST_F(SoundController, EmptySlotsDoNothingAndSoundsThatShareARecordingAreIndepe
     controller.playSound(SOUND_LAUGH);
     controller.playSound(SOUND_WELLAUGH);
     controller.stopSound(SOUND_WELLAUGH);
-    for (SoundId id : {SOUND_HI, SOUND_JUMP, SOUND_BALLTHROW, SOUND_BROOM, SOUND_THROW, SOUND_NORMALYES, SOUND_WELLDONE}) {
+    for (SoundId id :
+         {SOUND_HI, SOUND_JUMP, SOUND_BALLTHROW, SOUND_BROOM, SOUND_THROW, SOUND_NORMALYES, SOUND_WELLDONE}) {
         controller.playSound(id);
         controller.stopCurrentSound();
     }

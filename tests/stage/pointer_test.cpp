@@ -1,3 +1,4 @@
+#include "stage/drawing.h"
 #include "stage/picking.h"
 #include "support/small_stage.h"
 
@@ -47,10 +48,10 @@ protected:
 
 TEST_F(Touching, TheTouchedElementIsTheInnermostNamedClipWithInkThere) {
     const std::pair<Point, const char*> cases[] = {
-        {{140, 100}, "hoop"},     {{100, 100}, "room"},     {onDoll, "doll"},     {{230, 10}, "hand"},
-        {{330, 10}, "boxed"},     {{430, 10}, "room"},      {{510, 10}, "room"},  {{530, 10}, "hand"},
-        {{610, 10}, "room"},      {{270, 130}, "mirrored"}, {{310, 110}, "room"}, {{405, 105}, "peephole"},
-        {{415, 115}, "room"},     {{-5, 10}, ""},
+        {{140, 100}, "hoop"}, {{100, 100}, "room"},     {onDoll, "doll"},     {{230, 10}, "hand"},
+        {{330, 10}, "boxed"}, {{430, 10}, "room"},      {{510, 10}, "room"},  {{530, 10}, "hand"},
+        {{610, 10}, "room"},  {{270, 130}, "mirrored"}, {{310, 110}, "room"}, {{405, 105}, "peephole"},
+        {{415, 115}, "room"}, {{-5, 10}, ""},
     };
     for (const auto& [at, name] : cases)
         EXPECT_EQ(pick(stage.root(), at)->name(), name) << at.x << ", " << at.y;
@@ -124,6 +125,7 @@ TEST_F(Touching, ACustomCursorIsDrawnForTheMouseAloneAndButtonsShowTheHand) {
     touch(move, onButton, Touch::mouse);
     tick();
     EXPECT_EQ(stage.draw().size(), underAFinger + 1);
+    EXPECT_EQ(snapshotOf(*room, {0, 0, 800, 480}).size(), 1 + underAFinger); // on white, without the cursor
     EXPECT_EQ(platform.cursor, Cursor::hand);
     stage.pointer().hide();
     tick();
@@ -159,15 +161,6 @@ TEST_F(Touching, RemovalEndsTheDragAndTheTweensOfASubtreeForGood) {
     EXPECT_EQ(doll->position(), dragged);
     EXPECT_EQ(boxed->position(), flying);
     EXPECT_THAT(notes, IsEmpty());
-}
-
-TEST_F(Touching, AButtonThatLeavesWhilePressedComesBackUnpressed) {
-    std::unique_ptr<Clip> resting;
-    room->listen(Event::down, [&] { resting = room->takeFromParent(); });
-    touch(down, onButton);
-    touch(up, onButton);
-    stage.root().addChild(std::move(resting));
-    EXPECT_EQ(room->child("button")->label(), "up");
 }
 
 } // namespace

@@ -74,15 +74,17 @@ public:
     void setVolume(double volume) { alSourcef(id_, AL_GAIN, static_cast<float>(volume)); }
     double position() const { return 1000.0 * (framesPlayed_ + get(AL_SAMPLE_OFFSET)) / source_.rate; }
 
-    // Also starts it, and starts it again if a stall let it run dry.
+    // Also starts it, and starts it again if a stall let it run dry. A source that has stopped counts all its pieces
+    // as played, even those queued since.
     void pump() {
+        const bool stopped = get(AL_SOURCE_STATE) != AL_PLAYING;
         for (int played = get(AL_BUFFERS_PROCESSED); played > 0; --played) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(id_, 1, &buffer);
             framesPlayed_ += pieceFrames();
             enqueue(buffer);
         }
-        if (get(AL_SOURCE_STATE) != AL_PLAYING && get(AL_BUFFERS_QUEUED) > get(AL_BUFFERS_PROCESSED))
+        if (stopped && get(AL_BUFFERS_QUEUED) > 0)
             alSourcePlay(id_);
     }
 
