@@ -32,7 +32,7 @@ void addBedtime(Scripts& scripts) {
 void addCastle(Scripts& scripts) {
     const Action wonderSeen = call(&Step1_Quillaby::checkComplete2);
 
-    // The fountain delights her.
+    // The fountain delights her. The hall borrows her "wow", and adds its own ending.
     scripts.clip("Mc_Babystndstp1looklioncopy_742").on(15, afterPasses(3, cue("wow"), handOff("wow")));
     scripts.clip("Mc_Babystndstp1waw_408").on(13, stop, inLevel(when(demand.isAt("h_lion"), wonderSeen)));
 

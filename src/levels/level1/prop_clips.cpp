@@ -53,20 +53,15 @@ void addWonders(Scripts& scripts) {
         .on(7, inLevel(stopSound(SOUND_GUARD), cue("shockSound"), hostChild("pimsy2").to("Scary exp"),
                        holder.nextFrame()));
 
-    // The statue greets until the door opens.
+    // The statue greets until a sparkle has opened the door. The hall adds its own doors to the sparkles.
     scripts.clip("NamaskarstatueA_752").on(1, staticProp).on(3, replayFrom(2));
     scripts.clip("Weldoor_727").on(1, staticProp);
+    scripts.clip("Mc_Staranimation_197").on(1, stop);
+    for (std::string_view sparkle : {"Mc_Staranimation_197", "Mc_Staranimationcopy2_199"})
+        scripts.clip(sparkle).on(5, stop, inLevel(call(&Step1_Quillaby::openDoor)));
 
     // She walks in, and the door shuts behind her.
     scripts.clip("PZgoinside_336").on({1, 8}, stop).on(6, in(Level1, 1, hostChild("door").to(1)));
-}
-
-// The sparkles that open a door, here and in the hall.
-void addDoorOpeners(Scripts& scripts) {
-    const Action castleOpens = inLevel(call(&Step1_Quillaby::openDoor));
-
-    scripts.clip("Mc_Staranimation_197").on(1, stop).on(5, stop, castleOpens);
-    scripts.clip("Mc_Staranimationcopy2_199").on(5, stop, castleOpens);
 }
 
 } // namespace
@@ -75,7 +70,6 @@ void addPropClips(Scripts& scripts) {
     addPlaythings(scripts);
     addCat(scripts);
     addWonders(scripts);
-    addDoorOpeners(scripts);
 }
 
 } // namespace quillaby::level1
