@@ -82,6 +82,10 @@ void addLooksAtTheDoor(Scripts& scripts) {
         .on(15, inHall(when(holder.isAt("look_door1"), countEqual(1).exit(stop, handOff("look_star")))));
     look("Mc_Baby_Look_at_Star_Dwn_444").on(15, inHall(countEqual(1).exit(stop, call(&TheHall::lookDoor1))));
     look("Mc_Baby_Look_at_doorhfghfghfg_428");
+
+    // At the end of each walk she turns round and waves.
+    for (std::string_view symbol : {"hall_pimsy_waving", "hall_pimsy_waving_with_wand"})
+        scripts.clip(symbol).on(1, in(Hall, 4, doorWalkRefresh));
 }
 
 void addWandScene(Scripts& scripts) {
