@@ -180,6 +180,7 @@ void Step4_Quillaby::showLevelUp() {
     showScore();
 }
 
+// The click comes last, since leaving the level stops every sound.
 void Step4_Quillaby::goOn() {
     gameOver(1);
     soundController().playSound(SOUND_CLICK);

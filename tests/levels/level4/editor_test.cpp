@@ -1,0 +1,117 @@
+#include "levels/level4/in_treasury.h"
+#include "stage/stage.h"
+
+namespace quillaby {
+namespace {
+
+class JewelEditor : public InTreasury {
+protected:
+    [[nodiscard]] bool open(const std::string& statue) {
+        if (!playToGlow("h_decorate"))
+            return false;
+        tapOn(part("statue." + statue));
+        return waitUntil([&] { return !level().busy; }, 50);
+    }
+
+    void place(std::string_view piece, const std::string& slot) {
+        carry(level().palettePiece(piece), "zoomJewel.jewel." + slot);
+    }
+
+    std::string_view pieceIn(std::string_view slot) const {
+        const auto& children = part(slot)->children();
+        return children.size() == 2 ? children[1]->symbolName() : "not one piece";
+    }
+};
+
+TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
+    ASSERT_TRUE(open("bracletstatue"));
+    const int score = level().gameScore, bar = level().gameBar()->frame(), time = level().levelTime;
+    EXPECT_FALSE(part("zoomJewel.btnClear")->visible());
+    EXPECT_EQ(level().palettePiece("Bead2")->filters().glow->color, GlowPulse::green);
+    EXPECT_FALSE(level().palettePiece("Diamond2"));
+
+    place("Cone4", "bCone3");
+    place("Flower3", "bFlower1");
+    EXPECT_TRUE(hears("SOUND_DECORATE"));
+    tick(100);
+    place("Flower2", "bFlower1");
+    EXPECT_FALSE(hears("SOUND_DECORATE"));
+    EXPECT_EQ(level().gameScore, score + 200);
+    EXPECT_EQ(level().gameBar()->frame(), bar + 4);
+    EXPECT_EQ(globals().jewelSlots["bc3Color"], "Cone4");
+    for (std::string copy : {"zoomJewel.jewel", "statue.bracletstatue.lbracelet", "statue.bracletstatue.rbracelet"})
+        EXPECT_EQ(pieceIn(copy + ".bFlower1"), "FlowerBraclet2") << copy;
+
+    tapOn(part("zoomJewel.btnClear"));
+    tapOn(part("zoomJewel.btnClear"));
+    EXPECT_EQ(level().gameScore, score);
+    EXPECT_EQ(level().gameBar()->frame(), bar);
+    EXPECT_EQ(globals().jewelSlots, bareJewelSlots());
+    EXPECT_EQ(pieceIn("zoomJewel.jewel.bFlower1"), "FlowerBraclet1");
+
+    place("Flower3", "bFlower1");
+    tapOn(part("zoomJewel.btnDone"));
+    EXPECT_EQ(level().levelTime, time);
+    ASSERT_TRUE(waitForGlow());
+    EXPECT_EQ(level().gameScore, score + 200);
+    EXPECT_EQ(pieceIn("statue.bracletstatue.lbracelet.bFlower1"), "FlowerBraclet3");
+    tapOn(part("statue.bracletstatue")); // each opens only once
+    EXPECT_FALSE(level().myJewel);
+}
+
+TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
+    ASSERT_TRUE(open("crownstatue"));
+    const int score = level().gameScore;
+    place("Star3", "cCone5");
+    EXPECT_TRUE(hears("SOUND_DROP"));
+
+    tapOn(level().palettePiece("Bead2"));
+    tapOn(part("btnPause"));
+    tick(6);
+    EXPECT_EQ(level().dragObject->label(), "Star3");
+    EXPECT_NEAR(level().dragObject->position().x, 466, 3);
+    EXPECT_NEAR(level().dragObject->position().y, 427, 3);
+    tick();
+    EXPECT_FALSE(level().dragObject);
+    EXPECT_EQ(level().gameScore, score);
+    EXPECT_EQ(globals().jewelSlots, bareJewelSlots());
+
+    // Under the sanitizers, a flight that outlived the level would show.
+    place("Star3", "cCone5");
+    ASSERT_TRUE(level().isFlyingBack());
+    back();
+    tick(20);
+    EXPECT_EQ(screen(), "menu");
+}
+
+TEST_F(JewelEditor, TheScoreBarStopsShortOfItsEndAndStillCountsForClear) {
+    const int start = level().gameScore, startBar = level().gameBar()->frame();
+    const auto earned = [&] { return startBar + (level().gameScore - start) / 50; };
+    ASSERT_TRUE(playUntil([&] { return earned() > 103 && level().isEditing() && !level().dragObject; }));
+    EXPECT_EQ(level().gameBar()->frame(), 100);
+
+    tapOn(part("zoomJewel.btnClear"));
+    ASSERT_LT(earned(), 100);
+    EXPECT_EQ(level().gameBar()->frame(), earned());
+}
+
+TEST_F(JewelEditor, NoSlotHidesBehindAnotherOfItsKindOrAControl) {
+    for (int jewel = 0; jewel < 4; ++jewel) {
+        ASSERT_TRUE(playUntil([&] { return level().isEditing() && !level().busy; }));
+        const Ref drawing = part("zoomJewel.jewel");
+        for (const Pool& pool : poolsOf(level().myJewel->jewel)) {
+            for (const Slot& slot : pool.slots) {
+                const Ref clip = drawing->child(slot.path);
+                for (const Slot& other : pool.slots)
+                    EXPECT_TRUE(&other == &slot || !clip->hitTest(drawing->child(other.path))) << slot.path;
+                for (std::string_view control :
+                     {"popup.Cone2", "popup.Star2", "zoomJewel.btnDone", "zoomJewel.btnClear"})
+                    EXPECT_FALSE(clip->hitTest(part(control))) << slot.path << " under " << control;
+            }
+        }
+        ASSERT_TRUE(playUntil([&] { return !level().myJewel; }));
+    }
+}
+
+} // namespace
+} // namespace quillaby
