@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize bench format sounds packages clean
+.PHONY: build run test sanitize soak bench format sounds packages clean
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -18,6 +18,15 @@ test: sanitize
 	@clang-format --dry-run --Werror $(SOURCES)
 	ctest --preset release -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# A thousand games, each with a small child's bout of tapping, scribbling, back, pause, Home, Replay and the app sent
+# away, after which the auto player must still win; a tenth of them under the sanitizers, and twenty in a row in one
+# process, whose memory must stay flat. A faulty game leaves its replay for the driver in build/soak.
+soak: sanitize
+	@mkdir -p build/soak
+	build/quillaby-soak --seeds 1-900 --jobs $(JOBS) --replays build/soak
+	build/sanitize/quillaby-soak --seeds 901-1000 --jobs $(JOBS) --replays build/soak
+	build/quillaby-soak --seeds 1-20 --in-a-row 20
 
 # Plays a whole game and prints how fast and light it is.
 bench: build
