@@ -1,6 +1,9 @@
 #include "platform/native/parallel.h"
 
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,6 +15,10 @@ namespace {
 class Crew {
 public:
     Crew() {
+#if defined(__GLIBC__)
+        // Each thread would otherwise keep an arena of its own, full of the decoders' freed rows: twice the memory.
+        mallopt(M_ARENA_MAX, 2);
+#endif
         while (hands_.size() + 1 < std::thread::hardware_concurrency())
             hands_.emplace_back([this](std::stop_token stop) { serve(stop); });
     }
