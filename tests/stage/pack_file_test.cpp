@@ -1,3 +1,4 @@
+#include "fuzz/damaged_pack.h"
 #include "stage/pack_file.h"
 #include "support/small_stage.h"
 
@@ -22,26 +23,6 @@ face:
     digits.text = "1:0";
     pack.sounds.push_back({"effects/tick", {1, 2, 3}});
     return writePack(pack);
-}
-
-Bytes withFreshChecksum(Bytes file) {
-    const std::uint64_t sum = checksum(std::span(file).first(file.size() - sizeof sum));
-    std::memcpy(&file[file.size() - sizeof sum], &sum, sizeof sum);
-    return file;
-}
-
-void playEverySymbol(Pack pack) {
-    HeadlessPlatform platform;
-    Stage stage(platform);
-    stage.addPack(std::make_shared<Pack>(std::move(pack)), {});
-    for (std::string_view symbol : stage.library().symbolNames())
-        stage.root().addChild(stage.make(symbol));
-    for (int frame = 0; frame < 4; ++frame) {
-        stage.touch({Touch::Phase::down, {15, 15}});
-        stage.root().bounds();
-        stage.draw();
-        stage.tick();
-    }
 }
 
 TEST(PackFile, WhatIsWrittenIsReadBack) {
