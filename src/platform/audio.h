@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace quillaby {
 
@@ -16,6 +17,14 @@ public:
 
     // `ogg` must outlive its playing. A recording that cannot be decoded never gets a channel.
     virtual Recording load(std::span<const std::uint8_t> ogg, Decoding decoding) = 0;
+
+    // The same as `load` on each in turn, though a device may decode them side by side.
+    virtual std::vector<Recording> loadAll(std::span<const std::span<const std::uint8_t>> oggs, Decoding decoding) {
+        std::vector<Recording> recordings;
+        for (const auto ogg : oggs)
+            recordings.push_back(load(ogg, decoding));
+        return recordings;
+    }
 
     // Plays it once, and then `repeats` times more. A volume above 1 amplifies.
     virtual std::optional<Channel> play(Recording recording, int repeats, double volume) = 0;

@@ -2,21 +2,49 @@
 
 namespace quillaby {
 
-SoundController_Quillaby::SoundController_Quillaby(Audio& audio, const Library& library) {
-    std::map<std::string, Audio::Recording> recordings; // some effects share one
-    const auto create = [&](const SoundEntry& entry, const std::string& folder, Audio::Decoding decoding) {
-        const auto [recording, isNew] = recordings.try_emplace(folder + std::string(entry.recording));
-        if (isNew)
-            recording->second = audio.load(library.findSound(recording->first), decoding);
-        CustomSound sound(audio, recording->second);
-        sound.setCustomVolume(entry.cap);
-        sound.setLoop(entry.loops);
-        return sound;
-    };
+SoundController_Quillaby::SoundController_Quillaby(Audio& audio, const Library& library) : audio_(&audio) {
+    load(library, musicTable(), "music/", Audio::Decoding::whilePlaying);
+    load(library, effectTable(), "effects/", Audio::Decoding::atOnce);
     for (const SoundEntry& entry : musicTable())
-        musics[entry.id] = create(entry, "music/", Audio::Decoding::whilePlaying);
+        createMusicObject(entry.id);
     for (const SoundEntry& entry : effectTable())
-        sounds[entry.id] = create(entry, "effects/", Audio::Decoding::atOnce);
+        createSoundObject(entry.id);
+}
+
+// Each recording once, although some effects share one.
+void SoundController_Quillaby::load(const Library& library, std::span<const SoundEntry> table,
+                                    const std::string& folder, Audio::Decoding decoding) {
+    std::vector<std::string> names;
+    std::vector<std::span<const std::uint8_t>> oggs;
+    for (const SoundEntry& entry : table)
+        if (const std::string name = folder + std::string(entry.recording); !recordings_.contains(name)) {
+            recordings_.emplace(name, Audio::Recording{});
+            names.push_back(name);
+            oggs.push_back(library.findSound(name));
+        }
+    const std::vector<Audio::Recording> loaded = audio_->loadAll(oggs, decoding);
+    for (std::size_t index = 0; index < names.size(); ++index)
+        recordings_[names[index]] = loaded[index];
+}
+
+CustomSound SoundController_Quillaby::soundOf(const SoundEntry& entry, const std::string& folder) const {
+    CustomSound sound(*audio_, recordings_.at(folder + std::string(entry.recording)));
+    sound.setCustomVolume(entry.cap);
+    if (entry.loops)
+        sound.setLoop(true);
+    return sound;
+}
+
+void SoundController_Quillaby::createMusicObject(int id) {
+    for (const SoundEntry& entry : musicTable())
+        if (entry.id == id)
+            musics[id] = soundOf(entry, "music/");
+}
+
+void SoundController_Quillaby::createSoundObject(int id) {
+    for (const SoundEntry& entry : effectTable())
+        if (entry.id == id)
+            sounds[id] = soundOf(entry, "effects/");
 }
 
 void SoundController_Quillaby::playSound(SoundId id) {

@@ -5,6 +5,7 @@
 #include "stage/library.h"
 
 #include <array>
+#include <map>
 
 namespace quillaby {
 
@@ -33,6 +34,16 @@ public:
     int currentSoundIndex = -1;
 
 private:
+    void load(const Library& library, std::span<const SoundEntry> table, const std::string& folder,
+              Audio::Decoding decoding);
+    CustomSound soundOf(const SoundEntry& entry, const std::string& folder) const;
+
+    // Fill one slot from its entry of the sound table; an id without one leaves its slot empty.
+    void createMusicObject(int id);
+    void createSoundObject(int id);
+
+    Audio* audio_;
+    std::map<std::string, Audio::Recording> recordings_;
     double soundVolume_ = 0.6;
     double musicVolume_ = 0.6;
 };

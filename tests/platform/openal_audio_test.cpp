@@ -98,6 +98,17 @@ TEST_F(Mix, MusicGoesOnAfterAStallHasLetItRunDry) {
     EXPECT_GT(loudness(listen(1)), 300);
 }
 
+TEST_F(Mix, RecordingsDecodedSideBySideKeepTheirOrder) {
+    const std::vector<std::span<const std::uint8_t>> oggs = {ogg("effects/laugh"), {}, ogg("effects/click")};
+    const auto recordings = audio->loadAll(oggs, atOnce);
+    ASSERT_EQ(recordings.size(), 3);
+    const auto laugh = audio->play(recordings[0], 0, 1), click = audio->play(recordings[2], 0, 1);
+    EXPECT_FALSE(audio->play(recordings[1], 0, 1));
+    listen(1);
+    EXPECT_TRUE(audio->isPlaying(laugh.value()));
+    EXPECT_FALSE(audio->isPlaying(click.value()));
+}
+
 TEST_F(Mix, ARecordingThatCannotBeDecodedGetsNoChannel) {
     const Bytes noise(5000, 0x4f);
     for (const auto recording : {std::span<const std::uint8_t>(), std::span(noise), ogg("effects/laugh").first(200)}) {

@@ -47,6 +47,7 @@ int main() try {
     const double memory = measurePeakMemory(window);
     const auto [frames, copies] = timeFrames(largeScreen);
     const double withoutDrawing = timeGameWithoutDrawing();
+    const double soundController = timeSoundController();
 
     const auto all = timesOf(frames, [](const FrameTime&) { return true; });
     const auto changes = timesOf(frames, [](const FrameTime& frame) { return frame.changesScreen; });
@@ -61,6 +62,7 @@ int main() try {
     printFigure("Launch to first frame, in a 1280x720 window", launch / 1000, 0.25, "s");
     printFigure("Peak memory of a whole game at 1280x720", memory, 90, "MiB");
     printFigure("A whole game in the driver, without drawing", withoutDrawing / 1000, 1, "s");
+    printFigure("Making the sound controller, every effect decoded", soundController, 150, "ms");
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "quillaby-bench: %s\n", error.what());

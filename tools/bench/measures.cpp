@@ -95,6 +95,21 @@ double timeGameWithoutDrawing() {
     return watch.milliseconds();
 }
 
+double timeSoundController() {
+    Library library;
+    library.add(drive::gamePack(), {});
+    double best = INFINITY;
+    for (int round = 0; round < 3; ++round) {
+        const auto mixer = OpenAlAudio::openLoopback();
+        if (!mixer)
+            throw std::runtime_error("OpenAL has no loopback device");
+        const Stopwatch watch;
+        const SoundController_Quillaby controller(*mixer, library);
+        best = std::min(best, watch.milliseconds());
+    }
+    return best;
+}
+
 double timeLaunch(Size window) {
     const Display display(window);
     const Stopwatch watch;

@@ -1,5 +1,6 @@
 #include "platform/native/openal_audio.h"
 
+#include "platform/native/parallel.h"
 #include "platform/native/vorbis.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -36,6 +37,18 @@ struct OpenAlAudio::Device {
 
 // A recording, decoded if it is short.
 struct OpenAlAudio::Source {
+    Source(std::span<const std::uint8_t> recording, Decoding decoding) : ogg(recording) {
+        Vorbis vorbis(ogg);
+        channels = vorbis.channels();
+        rate = vorbis.rate();
+        frames = vorbis.frames();
+        if (decoding == Decoding::atOnce) {
+            decoded.resize(std::size_t{1} * frames * channels);
+            decoded.resize(vorbis.read(decoded));
+            frames = static_cast<int>(decoded.size() / channels);
+        }
+    }
+
     std::span<const std::uint8_t> ogg;
     int channels, rate, frames;
     std::vector<std::int16_t> decoded;
@@ -155,14 +168,23 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback() {
 }
 
 Audio::Recording OpenAlAudio::load(std::span<const std::uint8_t> ogg, Decoding decoding) {
-    Vorbis vorbis(ogg);
-    Source source{ogg, vorbis.channels(), vorbis.rate(), vorbis.frames(), {}};
-    if (decoding == Decoding::atOnce) {
-        source.decoded.resize(std::size_t{1} * source.frames * source.channels);
-        source.decoded.resize(vorbis.read(source.decoded));
-        source.frames = static_cast<int>(source.decoded.size() / source.channels);
-    }
-    sources_.push_back(std::make_unique<Source>(std::move(source)));
+    return keep(std::make_unique<Source>(ogg, decoding));
+}
+
+// Decoding the effects takes most of the time the game needs to start, and each core can take some.
+std::vector<Audio::Recording> OpenAlAudio::loadAll(std::span<const std::span<const std::uint8_t>> oggs,
+                                                   Decoding decoding) {
+    std::vector<std::unique_ptr<Source>> sources(oggs.size());
+    inParallel(oggs.size(),
+               [&](std::size_t index) { sources[index] = std::make_unique<Source>(oggs[index], decoding); });
+    std::vector<Recording> recordings;
+    for (auto& source : sources)
+        recordings.push_back(keep(std::move(source)));
+    return recordings;
+}
+
+Audio::Recording OpenAlAudio::keep(std::unique_ptr<Source> source) {
+    sources_.push_back(std::move(source));
     return static_cast<Recording>(sources_.size() - 1);
 }
 

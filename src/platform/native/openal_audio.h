@@ -20,6 +20,7 @@ public:
     ~OpenAlAudio() override;
 
     Recording load(std::span<const std::uint8_t> ogg, Decoding decoding) override;
+    std::vector<Recording> loadAll(std::span<const std::span<const std::uint8_t>> oggs, Decoding decoding) override;
     std::optional<Channel> play(Recording recording, int repeats, double volume) override;
     void stop(Channel channel) override;
     void stopAll() override;
@@ -39,6 +40,7 @@ private:
     class Voice;
 
     explicit OpenAlAudio(std::unique_ptr<Device> device);
+    Recording keep(std::unique_ptr<Source> source);
 
     std::unique_ptr<Device> device_;
     std::vector<std::unique_ptr<Source>> sources_;
