@@ -8,9 +8,8 @@
 #include "state/globals.h"
 
 namespace quillaby {
-namespace {
 
-std::unique_ptr<Step_Quillaby> makeLevel(Stage& stage, int number) {
+std::unique_ptr<Step_Quillaby> makeGameLevel(Stage& stage, int number) {
     switch (number) {
     case 1:
         return stage.make<Step1_Quillaby>();
@@ -25,10 +24,8 @@ std::unique_ptr<Step_Quillaby> makeLevel(Stage& stage, int number) {
     }
 }
 
-} // namespace
-
 void Container_Quillaby::init() {
-    auto made = makeLevel(stage(), globals().currentLevel);
+    auto made = makeLevel_(stage(), globals().currentLevel);
     if (!made)
         return;
     Step_Quillaby& level = *made;

@@ -177,7 +177,9 @@ void Quillaby::nextLevel() {
 void Quillaby::startLevel() {
     setState("game");
     clearGraphics();
-    container = prepare<Container_Quillaby>({});
+    auto level = stage().make<Container_Quillaby>(makeLevel);
+    level->init();
+    container = addChild(std::move(level));
     playTransition(container);
     globals().isReplayCalled = false;
     decideSound();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/container.h"
 #include "screens/pause_screen.h"
 #include "state/game_flow.h"
 #include "state/globals.h"
@@ -42,6 +43,9 @@ public:
 
     // What the back key acts on: "menu", "inst", "setting", "credit", "play", "game" or "pause".
     std::string GameState = "menu";
+
+    // Which level each number makes. Tests give levels of their own.
+    LevelMaker makeLevel = makeGameLevel;
 
     // Each is false while its screen is not shown.
     Ref welcome, tutorial, container, selectionscreen, youWin, youLose;
