@@ -6,7 +6,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Level2, TapsLeadThroughTheWholeStoryForSixteenHundredPoints) {
-    for (int seed = 1; seed <= 4; ++seed) {
+    for (int seed = 1; seed <= 20; ++seed) {
         Wardrobe game(seed);
         EXPECT_EQ(game.score(), 800);
         EXPECT_EQ(game.level().levelTime, globals().time2);
