@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include "platform/desktop/quietly.h"
+
 #include <SDL.h>
 
 #include <utility>
@@ -22,7 +24,7 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // until the game asks to be kept awake
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) {
         failure_ = std::string("no display: ") + SDL_GetError();
         return;
     }
