@@ -37,9 +37,15 @@ Window::Window(const Options& options) {
     if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // loading OpenGL would cost more than it gives
 
-    window_ = SDL_CreateWindow("Quillaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                               options.size.height,
-                               SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // Full screen also covers the screen where no window manager is there to make it so.
+    SDL_DisplayMode screen{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0)
+        window_ = SDL_CreateWindow("Quillaby", 0, 0, screen.w, screen.h,
+                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    else
+        window_ = SDL_CreateWindow("Quillaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                                   options.size.height,
+                                   SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_)
         failure_ = std::string("cannot open a window: ") + SDL_GetError();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
