@@ -46,6 +46,7 @@ std::optional<Module> smallModule(const std::string& name) {
 class Launch : public testing::Test {
 protected:
     Launch() { calls = {}; }
+    ~Launch() override { EXPECT_THAT(platform.misses, IsEmpty()); } // the loading screen's scripts fit its art
 
     void start(Size screen = {800, 480}) {
         platform.screen = screen;
