@@ -80,15 +80,18 @@ TEST_F(Touching, AClickIsAPressAndAReleaseOnOneElement) {
     EXPECT_THAT(notes, ElementsAre("click doll"));
 }
 
-TEST_F(Touching, WhatIsDraggedGetsToALandingFingerBeforeAnyHandlerRuns) {
+TEST_F(Touching, ThePointerAndWhatIsDraggedGetToALandingFingerBeforeAnyHandlerRuns) {
     room->setPosition({5, 5});
     const Ref carried = room->child("ghost");
     stage.pointer().startDrag(carried);
     std::vector<Point> seen;
     for (Event event : {Event::over, Event::down})
-        room->listen(event, [&] { seen.push_back(carried->position()); });
+        room->listen(event, [&] {
+            seen.push_back(carried->position());
+            seen.push_back(stage.pointer().position());
+        });
     touch(down, {700, 400});
-    EXPECT_THAT(seen, ElementsAre(Point{695, 395}, Point{695, 395}));
+    EXPECT_THAT(seen, ElementsAre(Point{695, 395}, Point{700, 400}, Point{695, 395}, Point{700, 400}));
 }
 
 TEST_F(Touching, TheNewestFingerIsThePointer) {

@@ -1,11 +1,10 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/quietly.h"
 #include "platform/desktop/shared_object.h"
 #include "platform/native/files.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <random>
@@ -14,17 +13,6 @@ namespace quillaby {
 namespace {
 
 constexpr Uint64 tickMilliseconds = 1000 / ticksPerSecond;
-
-// Sound libraries print pages about each device that they try in vain.
-std::unique_ptr<OpenAlAudio> openSpeakersQuietly() {
-    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    auto speakers = OpenAlAudio::openSpeakers();
-    dup2(errors, STDERR_FILENO);
-    close(errors);
-    close(nowhere);
-    return speakers;
-}
 
 } // namespace
 
@@ -100,7 +88,7 @@ std::uint64_t DesktopPlatform::randomSeed() const {
 
 // Opened when first needed, which keeps the launch quick.
 Audio& DesktopPlatform::audio() {
-    if (!speakers_ && !silence_ && !(speakers_ = openSpeakersQuietly())) {
+    if (!speakers_ && !silence_ && !(speakers_ = quietly(OpenAlAudio::openSpeakers))) {
         reportError("no sound device; playing silently");
         silence_.emplace();
     }

@@ -1,26 +1,42 @@
 #include "platform/desktop/shared_object.h"
 
-#include <dlfcn.h>
-#include <link.h>
+#include "platform/checksum.h"
+#include "platform/native/files.h"
 
-#include <fstream>
+#include <dlfcn.h>
 
 namespace quillaby {
 namespace {
 
-// The system's loader maps a file that was cut off without a word, and then crashes on it. The table of sections
-// comes last, so a file that holds it is whole.
-bool isWhole(const std::filesystem::path& file) {
-    ElfW(Ehdr) header{};
-    std::error_code error;
-    return std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header) &&
-           header.e_shoff + header.e_shnum * sizeof(ElfW(Shdr)) <= std::filesystem::file_size(file, error);
-}
+// The module's bytes are followed by their sum and this mark.
+constexpr std::uint32_t mark = 0x314d4c51; // "QLM1"
+constexpr std::size_t sealSize = sizeof(std::uint64_t) + sizeof mark;
 
 } // namespace
 
-std::function<void*(const std::string&)> openSharedObject(const std::filesystem::path& file) {
-    void* handle = isWhole(file) ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+bool isSealed(std::span<const std::uint8_t> file) {
+    if (file.size() < sealSize)
+        return false;
+    std::uint64_t sum = 0;
+    std::uint32_t found = 0;
+    std::memcpy(&sum, &file[file.size() - sealSize], sizeof sum);
+    std::memcpy(&found, &file[file.size() - sizeof found], sizeof found);
+    return found == mark && sum == checksum(file.first(file.size() - sealSize));
+}
+
+Bytes sealed(Bytes module) {
+    if (isSealed(module))
+        return module;
+    const std::uint64_t sum = checksum(module);
+    module.resize(module.size() + sealSize);
+    std::memcpy(&module[module.size() - sealSize], &sum, sizeof sum);
+    std::memcpy(&module[module.size() - sizeof mark], &mark, sizeof mark);
+    return module;
+}
+
+std::function<void*(const std::string& symbol)> openSharedObject(const std::filesystem::path& file) {
+    const auto bytes = readFile(file);
+    void* handle = bytes && isSealed(*bytes) ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!handle)
         return nullptr;
     return [handle](const std::string& symbol) { return dlsym(handle, symbol.c_str()); };

@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include "platform/desktop/quietly.h"
+
 #include <SDL.h>
 
 #include <utility>
@@ -22,7 +24,7 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // until the game asks to be kept awake
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) {
         failure_ = std::string("no display: ") + SDL_GetError();
         return;
     }
@@ -35,9 +37,15 @@ Window::Window(const Options& options) {
     if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // loading OpenGL would cost more than it gives
 
-    window_ = SDL_CreateWindow("Quillaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                               options.size.height,
-                               SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // Full screen also covers the screen where no window manager is there to make it so.
+    SDL_DisplayMode screen{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0)
+        window_ = SDL_CreateWindow("Quillaby", 0, 0, screen.w, screen.h,
+                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    else
+        window_ = SDL_CreateWindow("Quillaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                                   options.size.height,
+                                   SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_)
         failure_ = std::string("cannot open a window: ") + SDL_GetError();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
