@@ -24,7 +24,7 @@ void addWandMoves(Scripts& scripts) {
     // Level 2's wave.
     scripts.clip("Mc_Babystndstp2jg_912")
         .on(1, refreshIn(Level2))
-        .on(2, posedIn(Level2 | Level3, wandFallsSilent, stopSound(SOUND_SWISH), cue("soundWand"), cue("swish")))
+        .on(2, posedIn(Level2 | Level3, wandFallsSilent, cue("soundWand"), cueAfresh(SOUND_SWISH, "swish")))
         .on(11, posedIn(Level2, countAtLeast(1).from(1).exit(stop, wandFallsSilent, cupboardOpens,
                                                              call(&Host::RemoveTint), wandVanishes)))
         .on(11, posedIn(Level3, countAtLeast(1).from(1).exit(stop, wandFallsSilent, roomIsRestored,

@@ -100,6 +100,11 @@ Action cueOnFirstPass(std::string_view key);
 Action stopSound(SoundId id);
 Action playSound(SoundId id);
 
+// The effect starts again from its beginning, even one that loops; a cue alone leaves a running loop running.
+inline Action cueAfresh(SoundId id, std::string_view key) {
+    return all(stopSound(id), cue(key));
+}
+
 // Poses.
 
 inline constexpr Subject currentBaby([](const Run& run) {

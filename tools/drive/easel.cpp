@@ -1,5 +1,6 @@
 #include "drive/easel.h"
 
+#include "clips/lip_tint.h"
 #include "platform/native/compositor.h"
 #include "stage/content.h"
 #include "stage/drawing.h"
@@ -98,6 +99,8 @@ void Easel::adjust(const Ref& clip, const std::string& word) {
         part->gotoAndStop(value);
     else if (value == "show" || value == "hide")
         part->setVisible(value == "show");
+    else if (value.starts_with("lipstick:"))
+        tintLips(part, value.substr(9));
     else if (std::sscanf(value.c_str(), "%d", &frame) == 1)
         part->gotoAndStop(frame);
     else
