@@ -31,7 +31,7 @@ void Skeleton::onEnter() {
     bighand()->setVisible(true);
     showGameScore();
     runClock();
-    if (globals().levelup)
+    if (globals().levelup || isRemoved())
         return; // the clock has just ended the play
 
     stepTimers();
