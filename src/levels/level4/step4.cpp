@@ -82,7 +82,7 @@ void Step4_Quillaby::onEnter() {
 void Step4_Quillaby::onDown(const PointerEvent& event) {
     str = event.name;
     pressButtons();
-    if (endGame || busy || isFlyingBack())
+    if (endGame || isRemoved() || busy || isFlyingBack())
         return;
     if (dragObject)
         dropDragObject();

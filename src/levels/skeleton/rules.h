@@ -22,12 +22,20 @@ struct Rules {
     float parkedAt = -700;
     bool hidesSystemPointer = false;
     std::string_view babyProxy = "Dpimsy"; // she is silent while it is carried
+    bool showsBubbleAtOnce = true;         // a new demand's bubble stands until it pops; otherwise it appears then
+    bool stopsCryWithVoices = true;        // the cry is among the voices that a drop silences
 };
 
 inline constexpr Rules hallRules{.kind = Hall, .symbol = "SelectionScreen_Quillaby", .babyProxy = "Dbaby"};
 
-inline constexpr Rules level1Rules{
-    .kind = Level1, .symbol = "Step1_Quillaby", .level = 1, .hintDelay = 4, .barStep = 5, .levelUpDelay = 6};
+inline constexpr Rules level1Rules{.kind = Level1,
+                                   .symbol = "Step1_Quillaby",
+                                   .level = 1,
+                                   .hintDelay = 4,
+                                   .barStep = 5,
+                                   .levelUpDelay = 6,
+                                   .showsBubbleAtOnce = false,
+                                   .stopsCryWithVoices = false};
 
 inline constexpr Rules level2Rules{
     .kind = Level2, .symbol = "Step2_Quillaby", .level = 2, .bonusCapOffset = 70, .hidesSystemPointer = true};

@@ -31,7 +31,7 @@ void Skeleton::onEnter() {
     bighand()->setVisible(true);
     showGameScore();
     runClock();
-    if (globals().levelup)
+    if (globals().levelup || isRemoved())
         return; // the clock has just ended the play
 
     stepTimers();
@@ -116,7 +116,7 @@ void Skeleton::updateScoreBar() {
 void Skeleton::showHint(std::string_view label) {
     responseTime = 0;
     hintBubble = true;
-    if (kind != Level1)
+    if (rules.showsBubbleAtOnce)
         hint()->setVisible(true);
     child("hint.hint")->gotoAndStop(label);
 }
@@ -157,7 +157,7 @@ void Skeleton::babyReaction() {
 void Skeleton::stopBabySound() {
     for (SoundId voice : {SOUND_WATCH, SOUND_TENSED, SOUND_SOB, SOUND_CLAP, SOUND_LAUGH})
         soundController().stopSound(voice);
-    if (kind != Level1)
+    if (rules.stopsCryWithVoices)
         soundController().stopSound(SOUND_CRY);
 }
 
