@@ -21,7 +21,7 @@ void PieceStore::redraw(const Clip& drawing) {
                 show(slot, pool.symbolOf(slot.piece()), *slotClip);
 }
 
-// A slot clip's first child is its setting, and its second the piece.
+// A slot clip's first child is its setting, and its second the piece, which pops in.
 void PieceStore::show(const Slot& slot, const std::string& symbol, Clip& slotClip) {
     if (slotClip.children().size() > 1) {
         Clip& shown = *slotClip.children()[1];
@@ -31,7 +31,7 @@ void PieceStore::show(const Slot& slot, const std::string& symbol, Clip& slotCli
         place = shown.takeFromParent();
     }
     if (auto& piece = ready_[{&slot, symbol}])
-        slotClip.addChild(std::move(piece));
+        slotClip.addChild(std::move(piece))->gotoAndPlay(1);
 }
 
 } // namespace quillaby

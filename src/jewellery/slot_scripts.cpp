@@ -7,9 +7,13 @@
 namespace quillaby {
 namespace {
 
-// Every pose of Pimsy holds all her jewels, worn or not, so a slot clip makes no piece but the one it shows.
+// Every pose of Pimsy holds all her jewels, worn or not, so a slot clip makes no piece but the one it shows. It shows
+// it settled: only a piece that the player puts in pops.
 Action showPieceOf(const Pool& pool, const Slot& slot) {
-    return [&pool, &slot](const Run& run) { run.clip.addChild(run.clip.stage().make(pool.symbolOf(slot.piece()))); };
+    return [&pool, &slot](const Run& run) {
+        const Ref piece = run.clip.addChild(run.clip.stage().make(pool.symbolOf(slot.piece())));
+        piece->gotoAndStop(piece->frameCount());
+    };
 }
 
 } // namespace

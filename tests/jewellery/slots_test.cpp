@@ -27,7 +27,9 @@ TEST(JewelSlots, ASlotClipShowsThePieceThatItsSlotHeldWhenItWasMade) {
                 const auto clip = game.shell().stage().make(symbol);
                 clearJewel(pool.jewel);
                 ASSERT_EQ(clip->children().size(), 2) << symbol;
-                EXPECT_EQ(clip->children()[1]->symbolName(), pieceName(pool.art, variant)) << symbol;
+                const Clip& piece = *clip->children()[1];
+                EXPECT_EQ(piece.symbolName(), pieceName(pool.art, variant)) << symbol;
+                EXPECT_EQ(piece.frame(), piece.frameCount()) << symbol; // settled: worn jewels do not pop anew
             }
         }
     }

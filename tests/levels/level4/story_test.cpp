@@ -25,6 +25,22 @@ protected:
     std::vector<std::string> posesFor(int frames) {
         return posesUntil([&] { return frames-- <= 0; });
     }
+
+    static constexpr int laugh = 18; // frame steps of her last laugh before the panel
+
+    // With one jewel worn, Show is pressed so that her last laugh begins a second before the clock runs out, and ends
+    // as it strikes zero. True once she laughs.
+    [[nodiscard]] bool laughPastTheClock() {
+        if (!playToGlow("h_wear"))
+            return false;
+        carry(part("statue.crownstatue"), "hitBaby");
+        if (!waitUntil([&] { return level().levelTime == 1; }))
+            return false;
+        constexpr int statuesLeave = 3;
+        tick(ticksPerSecond - statuesLeave - laugh + 1);
+        tapOn(part("statue.btnShow"));
+        return waitUntil([&] { return pose() == "end_laugh"; }, statuesLeave + 1);
+    }
 };
 
 TEST_F(Level4Story, TwoTapsAndTheRightKeyBringTheStatues) {
@@ -104,16 +120,11 @@ TEST_F(Level4Story, ShowEndsTheWearingEarlyAndReplayTakesTheJewelsBack) {
 
 // The clock strikes zero in the very frame step that would bring the panel.
 TEST_F(Level4Story, TimeRunningOutInTheLastLaughLosesWithoutAPanel) {
-    ASSERT_TRUE(playToGlow("h_wear"));
-    carry(part("statue.crownstatue"), "hitBaby");
-    ASSERT_TRUE(waitUntil([&] { return level().levelTime == 1; }));
-    const int stars = globals().starCount, score = level().gameScore;
-
-    constexpr int statuesLeave = 3, laugh = 18;
-    tick(ticksPerSecond - statuesLeave - laugh + 1);
-    tapOn(part("statue.btnShow"));
-    int laughed = 0;
-    for (; screen() == "level4" && laughed < 100; tick())
+    const int stars = globals().starCount;
+    ASSERT_TRUE(laughPastTheClock());
+    const int score = level().gameScore;
+    int laughed = 1;
+    for (tick(); screen() == "level4" && laughed < 100; tick())
         laughed += pose() == "end_laugh";
 
     ASSERT_EQ(laughed, laugh - 1);
@@ -122,6 +133,19 @@ TEST_F(Level4Story, TimeRunningOutInTheLastLaughLosesWithoutAPanel) {
     EXPECT_EQ(globals().totalScore4, score);
     EXPECT_FALSE(hears("SOUND_LEVELUP") || hears("SOUND_LAUGH"));
     EXPECT_TRUE(root()->youLose->child("pimsy.inbaby.face.crown")->visible());
+}
+
+// Where the time-out cannot leave the level, the level still ends with it, and raises no panel later.
+TEST_F(Level4Story, TheTimeOutEndsTheFrameStepEvenWhereTheLevelCannotBeLeft) {
+    const int stars = globals().starCount;
+    ASSERT_TRUE(laughPastTheClock());
+    const std::unique_ptr<Clip> offTheRoot = shell().stage().make();
+    auto& lost = dynamic_cast<Step4_Quillaby&>(*offTheRoot->addChild(level().takeFromParent()));
+    tick(2 * laugh); // its container still runs its frame step
+
+    EXPECT_EQ(lost.levelTime, 0);
+    EXPECT_EQ(globals().starCount, stars);
+    EXPECT_EQ(lost.levelUp()->frame(), 1);
 }
 
 } // namespace

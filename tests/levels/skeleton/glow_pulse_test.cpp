@@ -41,6 +41,11 @@ TEST_F(GlowPulseTest, SwellsAndFadesInTenFrames) {
     }
 }
 
+// What is given out before the first frame, such as level 4's still glow on its palette, is the end of a cycle.
+TEST_F(GlowPulseTest, HasAGlowBeforeItsFirstFrame) {
+    EXPECT_EQ(pulse.gf, (Glow{.color = GlowPulse::green, .blur = 5, .strength = 0, .quality = 3}));
+}
+
 TEST_F(GlowPulseTest, OtherClipsCarryOnTheCycleAndTheOldOnesKeepTheirGlow) {
     for (int frame = 0; frame < 7; ++frame)
         pulse.step({&first, 1});
