@@ -63,8 +63,9 @@ void addMirrors(Scripts& scripts) {
         .on({1, 5, 10, 11}, stop)
         .on(2, in(Level3, 1, onTheWall.hide()))
         .on(5, child("inmirror").to(2))
-        .on(9, untouchable, in(Level3, 1, onTheWall.show()))
-        .on(10, in(Level3, 1, hostChild("pimsy1").to("lookmirror"), hostChild("mpimsy").to("lookmirror")));
+        .on({9, 10}, untouchable, in(Level3, 1, onTheWall.show()))
+        .on(10, in(Level3, 1, hostChild("pimsy1").to("lookmirror"), hostChild("mpimsy").show(),
+                   hostChild("mpimsy").to("lookmirror")));
 
     // The clean mirror sparkles, scores and goes back.
     scripts.clip("glow_Starmainsetcopy3_1120")

@@ -12,16 +12,18 @@ using Level = Step3_Quillaby;
 
 void addZoom(Scripts& scripts) {
     const Subject standingBaby = hostChild("pimsy2");
+    const Subject zoomedBaby = child("pimsy");
 
     // Her face comes close and rests; from "return" it goes back, and the clock runs again.
     scripts.clip("Mc_Pimsyzoom_1071")
         .on({1, 4, 8, 9}, stop)
         .on(2, in(Level3, 1, hostChild("box").hide()))
         .on(4, child("btnClear").hide(), child("btnDone").hide(),
-            in(Level3, 1, call(&Level::makeUpActivity), set(&Host::busy, false)))
+            in(Level3, 1, zoomedBaby.to("normalzoom"), makeCurrent(zoomedBaby), hostChild("pimsy").to("blank"),
+               call(&Level::makeUpActivity), set(&Host::busy, false)))
         .on(6, in(Level3, 1, standingBaby.to("normal"), set(&Host::responseTime, 0), makeCurrent(standingBaby),
                   dressRefresh))
-        .on(7, in(Level3, 1, set(&Skeleton::pauseTime, false), call(&Level::boxVisibility)))
+        .on(7, in(Level3, 1, set(&Skeleton::pauseTime, false), call(&Level::boxVisibility), standingBaby.to("normal")))
         .on(8, in(Level3, 1, standingBaby.show(), call(&Level::zoomOut)));
 
     // Her pose holder in it.

@@ -73,13 +73,16 @@ void Step3_Quillaby::cheer(std::string_view pose, std::string_view cue) {
     isHappy = true;
 }
 
+// If she has left the pose she cheered in, the timer waits until she shows one that it ends.
 void Step3_Quillaby::endCheer() {
+    const std::string_view pose = currentBaby->label();
+    if (pose != "clap" && pose != "clap1" && pose != "laughZoom")
+        return;
     soundController().stopSound(SOUND_LAUGH);
     soundController().stopSound(SOUND_CLAP);
     isHappy = false;
     happyCnt = 0;
 
-    const std::string_view pose = currentBaby->label();
     if (pose == "clap") { // for the last doll: the box opens on the makeup
         strikePose("look_down1");
         child("box.inbox")->gotoAndStop("opening");
@@ -88,7 +91,7 @@ void Step3_Quillaby::endCheer() {
         strikePose("normal");
         showHint("h_hmirror");
         setHintPos(232, 174);
-    } else if (pose == "laughZoom") { // at the tickling brush
+    } else { // she laughed at the tickling brush
         strikePose("normalzoom");
         busy = false;
     }
@@ -103,6 +106,18 @@ void Step3_Quillaby::setMirrorVisibility() {
     const bool inFrontOfIt = currentBaby == child("pimsy1") && currentBaby->visible();
     reflection->gotoAndStop(onTheWall && inFrontOfIt ? currentBaby->label() : "blank");
     paintDress(reflection->find("inbaby"));
+}
+
+// Her close-up keeps her new hair also while it shrinks back, when she is no longer the one painted.
+void Step3_Quillaby::setDressVisibility() {
+    Step_Quillaby::setDressVisibility();
+    const PlayerLook& look = globals();
+    const Ref face = babyZoom()->find("pimsy.inbaby.face");
+    if (!face || !look.isComb || look.hairType.empty())
+        return;
+    face->gotoIfLabelled(look.hairType);
+    for (std::string_view jewel : {"crown", "ering1", "ering2"})
+        face->find(jewel)->setVisible(false);
 }
 
 void Step3_Quillaby::setDragBaby() {

@@ -18,6 +18,7 @@ public:
     void init() override;
     void onMove(const PointerEvent& event) override;
 
+    void setDressVisibility() override;
     void setDragBaby() override;
     void setHintBaby() override;
     void SetHand() override;

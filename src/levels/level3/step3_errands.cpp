@@ -94,6 +94,7 @@ void Step3_Quillaby::onMove(const PointerEvent&) {
     const Ref mirror = child("mirror");
     if (dragObject->label() != "drag_cloth" || mirror->label() != "activity" || !isUnderPointer("mirror.hitmirror"))
         return;
+    strikePose("normal"); // she keeps still while her mirror is wiped
     if (++rubTimer2 < rubsPerWipe)
         return;
     rubTimer2 = 0;

@@ -92,6 +92,17 @@ TEST_F(Level3Story, ADollFitsOnlyItsOwnSlot) {
     EXPECT_TRUE(child("doll2")->filters().glow);
 }
 
+TEST_F(Level3Story, HerCheerForTheDollsWaitsForHerClap) {
+    ASSERT_TRUE(game.playUntil([&] { return level().pimsy2()->label() == "clap"; }));
+    level().pimsy2()->gotoAndStop("normal");
+    game.tick(40);
+    EXPECT_EQ(child("box.inbox")->label(), "shut") << "the box opens only after her clap";
+
+    level().pimsy2()->gotoAndStop("clap");
+    game.tick();
+    EXPECT_EQ(child("box.inbox")->label(), "opening");
+}
+
 TEST_F(Level3Story, TheClockRunsOutEvenWhileSheIsCarried) {
     ASSERT_TRUE(game.playUntil([&] { return level().isCarrying("Dpimsy"); }));
     ASSERT_TRUE(game.waitUntil([&] { return game.screen() == "lose"; }));
