@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) try {
             close(ends[0]);
             const Tally tally = soakSeeds(*options, options->first + job, jobs);
             [[maybe_unused]] const auto written = write(ends[1], &tally, sizeof tally);
-            _exit(0);
+            std::exit(0); // not _exit: under the sanitizers the leak check runs at exit, and fails the job
         }
         close(ends[1]);
         children.emplace_back(child, ends[0]);
@@ -154,8 +155,8 @@ int main(int argc, char** argv) try {
         int status = 0;
         waitpid(child, &status, 0);
         if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("the job of every %dth seed from %llu crashed\n", jobs,
-                        static_cast<unsigned long long>(options->first + job));
+            std::printf("the job of the seeds from %llu in steps of %d crashed or leaked\n",
+                        static_cast<unsigned long long>(options->first + job), jobs);
             ++crashed;
         }
         all.faults += found.faults;
