@@ -51,10 +51,10 @@ void addPoseHolders(Scripts& scripts) {
 } // namespace
 
 void addLevel1Scripts(Scripts& scripts) {
-    // The level rests at home, until her dream plays it on to the castle.
-    scripts.clip("Step1_Quillaby")
-        .on(1, stop)
-        .on(9, stop, makeCurrent(child("pimsy2")), call(&Step1_Quillaby::getOrder2));
+    // The level rests at home, until her dream plays it on to the castle. The first wonder is asked for once the
+    // clouds have parted, so that the hand never points from under them.
+    scripts.clip("Step1_Quillaby").on(1, stop).on(9, stop, makeCurrent(child("pimsy2")));
+    scripts.clip("level1_clouds_parting").on(30, in(Level1, 1, call(&Step1_Quillaby::getOrder2)));
 
     // The bubble tells the level when it has popped.
     scripts.clip("hintbubblepimsystp1_693").on(1, stop).on(3, stop, in(Level1, 1, call(&Host::actHint)));

@@ -61,7 +61,7 @@ void addWonders(Scripts& scripts) {
         scripts.clip(sparkle).on(5, stop, inLevel(call(&Step1_Quillaby::openDoor)));
 
     // She walks in, and the door shuts behind her.
-    scripts.clip("PZgoinside_336").on({1, 8}, stop).on(6, in(Level1, 1, hostChild("door").to(1)));
+    scripts.clip("PZgoinside_336").on({1, 24}, stop).on(18, in(Level1, 1, hostChild("door").to(1)));
 }
 
 } // namespace

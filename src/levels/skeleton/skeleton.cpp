@@ -185,6 +185,7 @@ void Skeleton::carry(const Ref& proxy) {
     proxy->setVisible(true);
     proxy->setMouse(false);
     proxy->bringToFront();
+    hand()->bringToFront(); // what is carried never dims the hand that shows where it goes
     stage().pointer().startDrag(proxy);
     SetHand();
 }

@@ -22,6 +22,7 @@ void Step_Quillaby::countDown() {
 
 void Step_Quillaby::ShowLevelUp() {
     bighand()->setVisible(false);
+    hand()->setVisible(false);
     globals().levelup = true;
     openPanel();
 }

@@ -139,7 +139,7 @@ TEST(Level1Story, EachReactionPlaysAllItsPasses) {
         {"h_read", 39 + 14 + 2 * 14 + 15 + 3 * 14 + 21},
         {"h_mobile", 31 + 125 + 2 * 14 + 4 * 6},
         {"h_ball2", 3 * 16 + 23 + 12 + 3 * 14},
-        {"pimsy_sleep", 18 + 19 + 34 + 23 + 7},
+        {"pimsy_sleep", 18 + 19 + 34 + 23 + 7 + 29}, // and the clouds part on the castle
         {"h_soldier", 6 + 15},
         {"h_lion", 2 * 14 + 12}, // the guard cut a loop short, and left one pass counted
         {"h_statue", 12},
