@@ -59,6 +59,31 @@ TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
     EXPECT_FALSE(level().myJewel);
 }
 
+// The zoomed jewel comes out of the statue that was tapped, and goes back into it.
+TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (const std::string statue : {"ringstatue", "crownstatue"}) {
+        ASSERT_TRUE(playUntil([&] { return level().nextAction == "h_decorate" && !level().glowArr.empty(); }));
+        Rect worn;
+        for (std::string_view jewelPart : findStatueItem(statue)->parts)
+            worn = worn.united(part("statue." + statue)->child(jewelPart)->bounds());
+        const Point onStatue = worn.center();
+        tapOn(part("statue." + statue));
+        const Ref jewel = part("zoomJewel.jewel");
+        const Point home = level().zoomJewel()->toStage()(Point{400, 215});
+        EXPECT_LT(distance(jewel->bounds().center(), onStatue) * 2, distance(jewel->position(), home)) << statue;
+        EXPECT_LT(jewel->scaleX(), 0.6f);
+        ASSERT_TRUE(waitUntil([&] { return !level().busy; }, 50));
+        EXPECT_LT(distance(jewel->position(), home), 1) << statue;
+        EXPECT_FLOAT_EQ(jewel->scaleX(), 1);
+
+        tapOn(part("zoomJewel.btnDone"));
+        ASSERT_TRUE(waitUntil([&] { return level().zoomJewel()->frame() == 7; }, 50));
+        EXPECT_LT(distance(jewel->bounds().center(), onStatue), 20) << statue;
+        ASSERT_TRUE(waitUntil([&] { return !level().myJewel; }, 50));
+    }
+}
+
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
     ASSERT_TRUE(open("crownstatue"));
     const int score = level().gameScore;
