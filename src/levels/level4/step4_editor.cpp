@@ -27,6 +27,9 @@ constexpr Column columns[] = {
 constexpr float paletteY = 427;
 constexpr float flightSeconds = 0.4f;
 
+// The least glow that the palette's pieces are given.
+constexpr Glow paletteGlow{.blur = 6.6f, .strength = 1.4f};
+
 // The frames of the palette's arrival, over which the jewel comes out of its statue.
 constexpr int openingFrames = 7;
 
@@ -125,12 +128,16 @@ void Step4_Quillaby::flyJewel() {
     zoomJewel()->find("trail")->setPosition(jewel->position());
 }
 
-// The palette stands open. Its pieces keep the glow at which the pulse stopped.
+// The palette stands open. Its pieces keep the glow at which the pulse stopped, but never so faint that it cannot be
+// seen: the pulse may have stopped between two beats.
 void Step4_Quillaby::showGlow1() {
     busy = false;
+    Glow held = pulse.gf;
+    held.blur = std::max(held.blur, paletteGlow.blur);
+    held.strength = std::max(held.strength, paletteGlow.strength);
     for (const Column& column : columns)
         for (int variant = 2; variant <= pieceVariants; ++variant)
-            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = pulse.gf});
+            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = held});
 }
 
 // Decorating.

@@ -28,6 +28,7 @@ TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
     const int score = level().gameScore, bar = level().gameBar()->frame(), time = level().levelTime;
     EXPECT_FALSE(part("zoomJewel.btnClear")->visible());
     EXPECT_EQ(level().palettePiece("Bead2")->filters().glow->color, GlowPulse::green);
+    EXPECT_GE(level().palettePiece("Bead2")->filters().glow->strength, 1); // a glow that shows
     EXPECT_FALSE(level().palettePiece("Diamond2"));
 
     place("Cone4", "bCone3");
