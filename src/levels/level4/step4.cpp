@@ -77,8 +77,10 @@ void Step4_Quillaby::onEnter() {
     if (zoomJewel()->frame() == 1)
         babyReaction();
     setGlow1();
-    if (myJewel)
+    if (myJewel) {
         flyJewel();
+        beckonDone();
+    }
     decorate();
 }
 

@@ -85,6 +85,22 @@ TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
     }
 }
 
+TEST_F(JewelEditor, DoneBeckonsOnceEverySlotHoldsAPiece) {
+    ASSERT_TRUE(open("bracletstatue"));
+    const Ref done = part("zoomJewel.btnDone");
+    const auto beckons = [&] { return done->filters().glow && done->scaleX() > 1; };
+    for (const Pool& pool : poolsOf(Jewel::bracelet)) {
+        for (const Slot& slot : pool.slots) {
+            EXPECT_FALSE(waitUntil(beckons, 10)) << slot.path;
+            place(pieceName(pool.kind, 2), std::string(slot.path));
+        }
+    }
+    EXPECT_TRUE(waitUntil(beckons, 10));
+    tapOn(part("zoomJewel.btnClear"));
+    tick();
+    EXPECT_FALSE(done->filters().glow);
+}
+
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
     ASSERT_TRUE(open("crownstatue"));
     const int score = level().gameScore;
