@@ -40,6 +40,7 @@ void Step4_Quillaby::setScreen() {
     for (std::string_view part : {"statue", "zoomJewel", "wand"})
         child(part)->setVisible(false);
     keyArray = {child("key1"), child("key2"), child("key3")};
+    jewelHome = zoomJewel()->child("jewel")->position();
     listAllStatues();
     child("hitBaby")->setMouse(false);
 }
@@ -76,6 +77,10 @@ void Step4_Quillaby::onEnter() {
     if (zoomJewel()->frame() == 1)
         babyReaction();
     setGlow1();
+    if (myJewel) {
+        flyJewel();
+        beckonDone();
+    }
     decorate();
 }
 

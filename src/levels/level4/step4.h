@@ -102,6 +102,9 @@ private:
 
     void makePieceStores();
     void openEditor(const StatueItem& item);
+    void aimJewel(const StatueItem& item);
+    void flyJewel();
+    void beckonDone();
     void editorActivity(std::string_view name);
     void dropPiece();
     void placePiece(const Slot& slot);
@@ -122,6 +125,12 @@ private:
     std::vector<Ref> statueArray; // not yet decorated; later, not yet worn
 
     int clearCnt = 0; // the free slots filled since the editor opened or was cleared
+
+    // The zoomed jewel grows out of its statue and shrinks back into it. Home is where the art draws it.
+    Point jewelHome;
+    Point jewelFrom;
+    float jewelFromScale = 1;
+    int doneBeat = 0; // how long Done has been beckoning
     std::vector<DisplayCopy> displayCopies;
 };
 

@@ -1,6 +1,11 @@
 #include "levels/level4/step4.h"
+#include "stage/easing.h"
 #include "stage/stage.h"
 #include "state/globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 // The jewellery editor. The zoom opens on one jewel and brings the palette; Done sends both away again.
 
@@ -21,6 +26,19 @@ constexpr Column columns[] = {
 
 constexpr float paletteY = 427;
 constexpr float flightSeconds = 0.4f;
+
+// The least glow that the palette's pieces are given.
+constexpr Glow paletteGlow{.blur = 6.6f, .strength = 1.4f};
+
+// One swell of a beckoning Done.
+constexpr int doneBeatTicks = 20;
+
+// The frames of the palette's arrival, over which the jewel comes out of its statue.
+constexpr int openingFrames = 7;
+
+Point between(Point from, Point to, float part) {
+    return {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part};
+}
 
 const Column* columnOf(std::string_view piece) {
     const auto* found = std::ranges::find(columns, kindOf(piece), &Column::kind);
@@ -63,17 +81,79 @@ void Step4_Quillaby::openEditor(const StatueItem& item) {
     zoomJewel()->child("jewel")->gotoAndStop(item.name);
     zoomJewel()->setVisible(true);
     zoomJewel()->gotoAndPlay(2);
+    aimJewel(item);
+    flyJewel();
     popup()->child("block4")->gotoAndStop(slotsFor(item.jewel, "Diamond").empty() ? 1 : 2);
     playEffects("swish");
     updateScoreBar();
 }
 
-// The palette stands open. Its pieces keep the glow at which the pulse stopped.
+// Where the jewel leaves its statue, and how small it is there. The burst that it comes out of lies there too.
+void Step4_Quillaby::aimJewel(const StatueItem& item) {
+    Rect onStatue;
+    for (std::string_view part : item.parts)
+        onStatue = onStatue.united(statue()->child(item.name)->child(part)->bounds());
+    const Ref jewel = zoomJewel()->child("jewel");
+    jewel->setPosition(jewelHome);
+    jewel->setScaleX(1);
+    jewel->setScaleY(1);
+    const Matrix toZoom = zoomJewel()->toStage().inverse().value_or(Matrix{});
+    const Rect from = toZoom(onStatue);
+    const Rect home = toZoom(jewel->bounds());
+    jewelFrom = from.center();
+    jewelFromScale = std::clamp(home.empty() ? 1 : from.width / home.width, 0.1f, 0.5f);
+    zoomJewel()->child("burst")->setPosition(jewelFrom);
+}
+
+// The jewel's way follows the frames: out of the statue while the palette comes, and back while the zoom closes,
+// with the burst it leaves in trailing behind it.
+void Step4_Quillaby::flyJewel() {
+    const int zoom = zoomJewel()->frame();
+    const Ref jewel = zoomJewel()->child("jewel");
+    float away = 0; // from home towards the statue
+    float scale = 1;
+    if (zoom < 4 || (zoom == 4 && popup()->frame() <= openingFrames + 1)) {
+        const int come = zoom < 4 ? std::max(0, zoom - 2) : std::min(popup()->frame(), openingFrames);
+        const float part = static_cast<float>(come) / openingFrames;
+        away = 1 - eased(Ease::out, part);
+        scale = jewelFromScale + (1 - jewelFromScale) * eased(Ease::back, part * part);
+    } else if (zoom == 4) {
+        // Done: it swells with pride while the palette goes.
+        scale = 1 + 0.06f * std::sin(std::numbers::pi_v<float> * (popup()->frame() - openingFrames - 1) / 6);
+    } else {
+        // It is back on its statue on the zoom's last visible frame.
+        away = eased(Ease::in, std::min(zoom - 4, 3) / 3.f);
+        scale = 1 + (jewelFromScale - 1) * away;
+    }
+    jewel->setPosition(between(jewelHome, jewelFrom, away));
+    jewel->setScaleX(scale);
+    jewel->setScaleY(scale);
+    zoomJewel()->find("trail")->setPosition(jewel->position());
+}
+
+// Once every slot holds a piece, Done swells and glows in gold to be pressed.
+void Step4_Quillaby::beckonDone() {
+    const Ref button = zoomJewel()->find("btnDone");
+    const auto filled = [](const Pool& pool) { return std::ranges::none_of(pool.slots, &Slot::isFree); };
+    const bool full = isEditing() && std::ranges::all_of(poolsOf(myJewel->jewel), filled);
+    doneBeat = full ? doneBeat + 1 : 0;
+    const float swell = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * doneBeat / doneBeatTicks);
+    button->setScaleX(1 + 0.08f * swell);
+    button->setScaleY(1 + 0.08f * swell);
+    button->setFilters(full ? Filters{.glow = Glow{.color = 0xffe14d, .blur = 8, .strength = 2.4f * swell}}
+                            : Filters{});
+}
+
+// The palette stands open. Its pieces keep the glow at which the pulse stopped, but never so faint that it cannot be
+// seen: the pulse may have stopped between two beats.
 void Step4_Quillaby::showGlow1() {
     busy = false;
+    Glow held = pulse.gf;
+    held.blur = std::max(held.blur, paletteGlow.blur);
+    held.strength = std::max(held.strength, paletteGlow.strength);
     for (const Column& column : columns)
         for (int variant = 2; variant <= pieceVariants; ++variant)
-            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = pulse.gf});
+            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = held});
 }
 
 // Decorating.

@@ -28,6 +28,7 @@ TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
     const int score = level().gameScore, bar = level().gameBar()->frame(), time = level().levelTime;
     EXPECT_FALSE(part("zoomJewel.btnClear")->visible());
     EXPECT_EQ(level().palettePiece("Bead2")->filters().glow->color, GlowPulse::green);
+    EXPECT_GE(level().palettePiece("Bead2")->filters().glow->strength, 1); // a glow that shows
     EXPECT_FALSE(level().palettePiece("Diamond2"));
 
     place("Cone4", "bCone3");
@@ -57,6 +58,47 @@ TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
     EXPECT_EQ(pieceIn("statue.bracletstatue.lbracelet.bFlower1"), "FlowerBraclet3");
     tapOn(part("statue.bracletstatue")); // each opens only once
     EXPECT_FALSE(level().myJewel);
+}
+
+// The zoomed jewel comes out of the statue that was tapped, and goes back into it.
+TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (const std::string statue : {"ringstatue", "crownstatue"}) {
+        ASSERT_TRUE(playUntil([&] { return level().nextAction == "h_decorate" && !level().glowArr.empty(); }));
+        Rect worn;
+        for (std::string_view jewelPart : findStatueItem(statue)->parts)
+            worn = worn.united(part("statue." + statue)->child(jewelPart)->bounds());
+        const Point onStatue = worn.center();
+        tapOn(part("statue." + statue));
+        const Ref jewel = part("zoomJewel.jewel");
+        const Point home = level().zoomJewel()->toStage()(Point{400, 215});
+        EXPECT_LT(distance(jewel->bounds().center(), onStatue) * 2, distance(jewel->position(), home)) << statue;
+        EXPECT_LT(jewel->scaleX(), 0.6f);
+        ASSERT_TRUE(waitUntil([&] { return !level().busy; }, 50));
+        EXPECT_LT(distance(jewel->position(), home), 1) << statue;
+        EXPECT_FLOAT_EQ(jewel->scaleX(), 1);
+
+        tapOn(part("zoomJewel.btnDone"));
+        ASSERT_TRUE(waitUntil([&] { return level().zoomJewel()->frame() == 7; }, 50));
+        EXPECT_LT(distance(jewel->bounds().center(), onStatue), 20) << statue;
+        ASSERT_TRUE(waitUntil([&] { return !level().myJewel; }, 50));
+    }
+}
+
+TEST_F(JewelEditor, DoneBeckonsOnceEverySlotHoldsAPiece) {
+    ASSERT_TRUE(open("bracletstatue"));
+    const Ref done = part("zoomJewel.btnDone");
+    const auto beckons = [&] { return done->filters().glow && done->scaleX() > 1; };
+    for (const Pool& pool : poolsOf(Jewel::bracelet)) {
+        for (const Slot& slot : pool.slots) {
+            EXPECT_FALSE(waitUntil(beckons, 10)) << slot.path;
+            place(pieceName(pool.kind, 2), std::string(slot.path));
+        }
+    }
+    EXPECT_TRUE(waitUntil(beckons, 10));
+    tapOn(part("zoomJewel.btnClear"));
+    tick();
+    EXPECT_FALSE(done->filters().glow);
 }
 
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
