@@ -77,10 +77,8 @@ void Step4_Quillaby::onEnter() {
     if (zoomJewel()->frame() == 1)
         babyReaction();
     setGlow1();
-    if (myJewel) {
+    if (myJewel)
         flyJewel();
-        beckonDone();
-    }
     decorate();
 }
 

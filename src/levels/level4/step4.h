@@ -104,7 +104,6 @@ private:
     void openEditor(const StatueItem& item);
     void aimJewel(const StatueItem& item);
     void flyJewel();
-    void beckonDone();
     void editorActivity(std::string_view name);
     void dropPiece();
     void placePiece(const Slot& slot);
@@ -130,7 +129,6 @@ private:
     Point jewelHome;
     Point jewelFrom;
     float jewelFromScale = 1;
-    int doneBeat = 0; // how long Done has been beckoning
     std::vector<DisplayCopy> displayCopies;
 };
 

@@ -27,12 +27,6 @@ constexpr Column columns[] = {
 constexpr float paletteY = 427;
 constexpr float flightSeconds = 0.4f;
 
-// The least glow that the palette's pieces are given.
-constexpr Glow paletteGlow{.blur = 6.6f, .strength = 1.4f};
-
-// One swell of a beckoning Done.
-constexpr int doneBeatTicks = 20;
-
 // The frames of the palette's arrival, over which the jewel comes out of its statue.
 constexpr int openingFrames = 7;
 
@@ -131,29 +125,12 @@ void Step4_Quillaby::flyJewel() {
     zoomJewel()->find("trail")->setPosition(jewel->position());
 }
 
-// Once every slot holds a piece, Done swells and glows in gold to be pressed.
-void Step4_Quillaby::beckonDone() {
-    const Ref button = zoomJewel()->find("btnDone");
-    const auto filled = [](const Pool& pool) { return std::ranges::none_of(pool.slots, &Slot::isFree); };
-    const bool full = isEditing() && std::ranges::all_of(poolsOf(myJewel->jewel), filled);
-    doneBeat = full ? doneBeat + 1 : 0;
-    const float swell = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * doneBeat / doneBeatTicks);
-    button->setScaleX(1 + 0.08f * swell);
-    button->setScaleY(1 + 0.08f * swell);
-    button->setFilters(full ? Filters{.glow = Glow{.color = 0xffe14d, .blur = 8, .strength = 2.4f * swell}}
-                            : Filters{});
-}
-
-// The palette stands open. Its pieces keep the glow at which the pulse stopped, but never so faint that it cannot be
-// seen: the pulse may have stopped between two beats.
+// The palette stands open. Its pieces keep the glow at which the pulse stopped.
 void Step4_Quillaby::showGlow1() {
     busy = false;
-    Glow held = pulse.gf;
-    held.blur = std::max(held.blur, paletteGlow.blur);
-    held.strength = std::max(held.strength, paletteGlow.strength);
     for (const Column& column : columns)
         for (int variant = 2; variant <= pieceVariants; ++variant)
-            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = held});
+            palettePiece(pieceName(column.kind, variant))->setFilters({.glow = pulse.gf});
 }
 
 // Decorating.

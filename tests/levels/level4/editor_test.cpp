@@ -28,7 +28,6 @@ TEST_F(JewelEditor, FirstPiecesScoreAndClearTakesThemBack) {
     const int score = level().gameScore, bar = level().gameBar()->frame(), time = level().levelTime;
     EXPECT_FALSE(part("zoomJewel.btnClear")->visible());
     EXPECT_EQ(level().palettePiece("Bead2")->filters().glow->color, GlowPulse::green);
-    EXPECT_GE(level().palettePiece("Bead2")->filters().glow->strength, 1); // a glow that shows
     EXPECT_FALSE(level().palettePiece("Diamond2"));
 
     place("Cone4", "bCone3");
@@ -83,22 +82,6 @@ TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
         EXPECT_LT(distance(jewel->bounds().center(), onStatue), 20) << statue;
         ASSERT_TRUE(waitUntil([&] { return !level().myJewel; }, 50));
     }
-}
-
-TEST_F(JewelEditor, DoneBeckonsOnceEverySlotHoldsAPiece) {
-    ASSERT_TRUE(open("bracletstatue"));
-    const Ref done = part("zoomJewel.btnDone");
-    const auto beckons = [&] { return done->filters().glow && done->scaleX() > 1; };
-    for (const Pool& pool : poolsOf(Jewel::bracelet)) {
-        for (const Slot& slot : pool.slots) {
-            EXPECT_FALSE(waitUntil(beckons, 10)) << slot.path;
-            place(pieceName(pool.kind, 2), std::string(slot.path));
-        }
-    }
-    EXPECT_TRUE(waitUntil(beckons, 10));
-    tapOn(part("zoomJewel.btnClear"));
-    tick();
-    EXPECT_FALSE(done->filters().glow);
 }
 
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
