@@ -2,10 +2,40 @@
 
 #include "platform/native/parallel.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <numeric>
+
 namespace quillaby {
 namespace {
 
 constexpr std::size_t tilesPerJob = 32; // fewer are not worth waking a thread
+
+// The decoders of large pictures with clear parts hold a great deal for a moment, and a new scene has many. So they
+// take turns, as far as they would hold more than this together; one alone is never kept waiting.
+constexpr std::size_t decodingBudget = std::size_t{12} << 20;
+
+class DecodingTurns {
+public:
+    void begin(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= decodingBudget; });
+        held_ += bytes;
+    }
+
+    void end(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        ended_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::size_t held_ = 0;
+};
 
 } // namespace
 
@@ -41,15 +71,27 @@ Rect Compositor::areaOf(int column, int row) const {
         rectOf(screen_.size()));
 }
 
-// The bitmaps that are not at hand are made side by side, the largest first.
+// The bitmaps that are not at hand are made side by side, those that are hardest to decode first.
 void Compositor::prepareLayers() {
     std::vector<BitmapRecipe> recipes;
     for (const Sprite& sprite : frame_.sprites)
         if (sprite.recipe.image)
             recipes.push_back(sprite.recipe);
     auto orders = bitmaps_.beginFrame(recipes, screen_.size());
-    std::ranges::sort(orders, std::greater(), [](auto order) { return order.recipe->image->webp.size(); });
-    inParallel(orders.size(), [&](std::size_t index) { orders[index].bitmap->emplace(*orders[index].recipe); });
+    std::vector<std::size_t> bytes;
+    for (const auto& order : orders)
+        bytes.push_back(Bitmap::decodingBytes(*order.recipe->image));
+    std::vector<std::size_t> sorted(orders.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::ranges::sort(sorted, std::greater(), [&](std::size_t index) { return bytes[index]; });
+
+    DecodingTurns turns;
+    inParallel(orders.size(), [&](std::size_t at) {
+        const std::size_t index = sorted[at];
+        turns.begin(bytes[index]);
+        orders[index].bitmap->emplace(*orders[index].recipe);
+        turns.end(bytes[index]);
+    });
 
     layers_.clear();
     for (const Sprite& sprite : frame_.sprites)

@@ -36,7 +36,7 @@ public:
     const Bitmap& operator[](const BitmapRecipe& recipe) const { return *entries_.at(recipe).bitmap; }
 
 private:
-    static constexpr std::size_t cachedScreens = 7;
+    static constexpr std::size_t cachedScreens = 4;
 
     struct Entry {
         std::optional<Bitmap> bitmap;
