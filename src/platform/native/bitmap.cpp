@@ -19,6 +19,7 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
         return;
     const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
     config.options.use_scaling = Size{recipe.width, recipe.height} != recipe.image->size;
+    config.options.use_threads = recipe.image->size.width * recipe.image->size.height >= 512 * 1024; // a helper filters
     config.options.scaled_width = recipe.width;
     config.options.scaled_height = recipe.height;
     config.output.colorspace = MODE_bgrA;
