@@ -56,33 +56,23 @@ public:
         return std::exchange(done_, {});
     }
 
-    void waitForAll() {
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return waiting_.empty() && !isBusy_; });
-    }
-
 private:
     void serve(std::stop_token stop) {
         std::unique_lock lock(mutex_);
         while (called_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
             const BitmapRecipe recipe = waiting_.front();
             waiting_.pop_front();
-            isBusy_ = true;
             lock.unlock();
             Bitmap bitmap(recipe);
             lock.lock();
             done_.emplace_back(recipe, std::move(bitmap));
-            isBusy_ = false;
-            finished_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable_any called_;
-    std::condition_variable finished_;
     std::deque<BitmapRecipe> waiting_;
     std::vector<std::pair<BitmapRecipe, Bitmap>> done_;
-    bool isBusy_ = false;
     std::jthread thread_{[this](std::stop_token stop) { serve(stop); }}; // last, so that it ends first
 };
 
@@ -147,9 +137,8 @@ void Compositor::prepareLayers() {
             sprite.matrix = sprite.matrix * Matrix::scaling(1.0f * sprite.recipe.width / standIn->width,
                                                             1.0f * sprite.recipe.height / standIn->height);
             sprite.recipe = *standIn;
-        } else if (aside_) {
-            aside_->waitForAll();
-            takeFromAside();
+        } else {
+            bitmaps_.fill(sprite.recipe, Bitmap(sprite.recipe)); // its stand-in has gone
         }
     }
 

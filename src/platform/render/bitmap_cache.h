@@ -2,11 +2,12 @@
 
 #include "platform/render/bitmap_recipe.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quillaby {
 
-// Keeps the bitmaps of the frame, and of the last frames as far as they fit a few screens. Those of a scene that has
+// Keeps the bitmaps of this frame, and of the frames before as far as they fit a screen. Those of a scene that has
 // left make room for the next, the oldest first.
 template <class Bitmap>
 class BitmapCache {
@@ -27,7 +28,7 @@ public:
                 orders.push_back({&entry->first, &entry->second.bitmap});
         }
         if (!orders.empty())
-            trimTo(cachedScreens * pixelsOf(screen));
+            trimTo(cachedScreens * pixelsOf(screen), recipes);
         return orders;
     }
 
@@ -81,11 +82,20 @@ private:
 
     static std::size_t pixelsOf(Size size) { return static_cast<std::size_t>(size.width) * size.height; }
 
-    void trimTo(std::size_t budget) {
+    // The last frame's bitmaps of pictures in this frame may stand in for them at another size.
+    void trimTo(std::size_t budget, const std::vector<BitmapRecipe>& recipes) {
+        std::vector<const Image*> shown;
+        for (const BitmapRecipe& recipe : recipes)
+            shown.push_back(recipe.image);
+        std::ranges::sort(shown);
+        const auto isKept = [&](const auto& entry) {
+            return entry.second.lastUsed == frame_ || entry.second.isAside ||
+                   (entry.second.lastUsed + 1 == frame_ && std::ranges::binary_search(shown, entry.first.image));
+        };
         std::vector<typename decltype(entries_)::iterator> idle;
         std::size_t idlePixels = 0;
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.lastUsed != frame_ && !entry->second.isAside) {
+            if (!isKept(*entry)) {
                 idle.push_back(entry);
                 idlePixels += pixelsOf(entry->first.bitmapSize());
             }
