@@ -9,12 +9,14 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace quillaby::bake {
 namespace {
 
-constexpr int revision = 1;           // raise it when the same source would give another picture
+constexpr int revision = 3;           // raise it when the same source would give another picture
 constexpr float pixelsPerUnit = 2.4f; // 800 units on a screen 1920 wide
 constexpr float longestZoomedSide = 1600;
 constexpr float longestSide = 4096;
@@ -93,7 +95,7 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
+Bytes encode(std::vector<std::uint32_t>& pixels, Size size, int method) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
@@ -101,6 +103,7 @@ Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 90) || !WebPPictureInit(&picture))
         throw Mistake("the WebP library does not fit its header");
     config.use_sharp_yuv = 1;
+    config.method = method;
     picture.use_argb = 1;
     picture.argb = pixels.data();
     picture.width = picture.argb_stride = size.width;
@@ -114,6 +117,49 @@ Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
     WebPMemoryWriterClear(&writer);
     if (!encoded)
         throw Mistake("the picture cannot be compressed");
+    return webp;
+}
+
+// The chunks of a WebP file, each with its name, length and padding.
+std::vector<std::span<const std::uint8_t>> chunksOf(const Bytes& webp) {
+    std::vector<std::span<const std::uint8_t>> chunks;
+    for (std::size_t at = 12; at + 8 <= webp.size();) {
+        const std::uint32_t length = webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16 | webp[at + 7] << 24;
+        const std::size_t end = std::min(webp.size(), at + 8 + length + (length & 1));
+        chunks.push_back(std::span(webp).subspan(at, end - at));
+        at = end;
+    }
+    return chunks;
+}
+
+bool isTransparency(std::span<const std::uint8_t> chunk) {
+    return std::string_view(reinterpret_cast<const char*>(chunk.data()), 4) == "ALPH";
+}
+
+// While it decodes a picture with clear parts, the decoder holds its whole plane of transparency, at one byte a pixel
+// if the plane was stored with a palette and at four otherwise: a large background would take tens of megabytes for a
+// moment. The quickest effort always stores it with a palette, and loses nothing of it, so for large pictures the plane
+// is taken from such an encoding and the colours from a careful one. The palette takes more room in the pack.
+Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
+    constexpr int largePicture = 512 * 1024; // pixels
+    const Bytes careful = encode(pixels, size, 4);
+    const auto chunks = chunksOf(careful);
+    if (size.width * size.height < largePicture || std::ranges::none_of(chunks, isTransparency))
+        return careful;
+    const Bytes quick = encode(pixels, size, 0);
+    const auto quickChunks = chunksOf(quick);
+    const auto plane = std::ranges::find_if(quickChunks, isTransparency);
+    if (plane == quickChunks.end())
+        return careful;
+
+    Bytes webp(careful.begin(), careful.begin() + 12);
+    for (const auto chunk : chunks) {
+        const auto kept = isTransparency(chunk) ? *plane : chunk;
+        webp.insert(webp.end(), kept.begin(), kept.end());
+    }
+    const std::uint32_t length = webp.size() - 8;
+    for (int byte = 0; byte < 4; ++byte)
+        webp[4 + byte] = length >> 8 * byte & 255;
     return webp;
 }
 

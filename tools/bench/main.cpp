@@ -1,6 +1,8 @@
 #include "bench/measures.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 using namespace quillaby;
 using namespace quillaby::bench;
@@ -42,27 +44,37 @@ void printFigure(const char* name, double value, double target, const char* unit
 
 } // namespace
 
-int main() try {
-    const double launch = percentile({timeLaunch(window), timeLaunch(window), timeLaunch(window)}, 50);
-    const double memory = measurePeakMemory(window);
+// With no word, every figure; with words among "launch", "memory", "frames", "driver" and "sound", those alone, which
+// is handier under a profiler.
+int main(int count, char** words) try {
+    const std::vector<std::string_view> wanted(words + 1, words + count);
+    const auto measures = [&](std::string_view figure) {
+        return wanted.empty() || std::ranges::find(wanted, figure) != wanted.end();
+    };
+    if (measures("launch"))
+        printFigure("Launch to first frame, in a 1280x720 window",
+                    percentile({timeLaunch(window), timeLaunch(window), timeLaunch(window)}, 50) / 1000, 0.25, "s");
+    if (measures("memory"))
+        printFigure("Peak memory of a whole game at 1280x720", measurePeakMemory(window), 90, "MiB");
+    if (measures("driver"))
+        printFigure("A whole game in the driver, without drawing", timeGameWithoutDrawing() / 1000, 1, "s");
+    if (measures("sound"))
+        printFigure("Making the sound controller, every effect decoded", timeSoundController(), 150, "ms");
+    if (!measures("frames"))
+        return 0;
     const auto [frames, copies] = timeFrames(largeScreen);
-    const double withoutDrawing = timeGameWithoutDrawing();
-    const double soundController = timeSoundController();
 
     const auto all = timesOf(frames, [](const FrameTime&) { return true; });
     const auto changes = timesOf(frames, [](const FrameTime& frame) { return frame.changesScreen; });
     const double median = percentile(all, 50), copy = percentile(copies, 50);
 
+    std::printf("\n");
     printScreens(frames);
     std::printf("\nOf %zu frames the median takes %.2f ms; a plain copy of the screen takes %.2f ms.\n\n", all.size(),
                 median, copy);
     printFigure("Frame at 1920x1080, median", median / copy, 10, "copies");
     printFigure("The same, 99th percentile", percentile(all, 99), 8, "ms");
     printFigure("Longest change of screen at 1920x1080", percentile(changes, 100), 150, "ms");
-    printFigure("Launch to first frame, in a 1280x720 window", launch / 1000, 0.25, "s");
-    printFigure("Peak memory of a whole game at 1280x720", memory, 90, "MiB");
-    printFigure("A whole game in the driver, without drawing", withoutDrawing / 1000, 1, "s");
-    printFigure("Making the sound controller, every effect decoded", soundController, 150, "ms");
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "quillaby-bench: %s\n", error.what());

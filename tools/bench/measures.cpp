@@ -71,7 +71,7 @@ private:
 FrameTimes timeFrames(Size screen) {
     FrameTimes times;
     Playthrough game(1, screen);
-    Compositor compositor(screen);
+    Compositor compositor(screen, Compositor::Decoding::aside); // as in the game's window
     const Surface spare(screen);
     std::string shown;
     playWholeGame(game, [&](const drive::Move& move) {

@@ -69,7 +69,7 @@ void Window::show(const DrawList& frame, Size stage) {
     if (!target || target->w < 1 || target->h < 1)
         return;
     if (const Size size{target->w, target->h}; !compositor_ || compositor_->screen().size() != size)
-        compositor_.emplace(size);
+        compositor_.emplace(size, Compositor::Decoding::aside);
 
     std::vector<SDL_Rect> changed;
     for (const Rect& area : compositor_->draw(frame, stage))

@@ -2,6 +2,8 @@
 
 #include <webp/decode.h>
 
+#include <string_view>
+
 namespace quillaby {
 
 Bitmap::Bitmap(const BitmapRecipe& recipe)
@@ -17,6 +19,7 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
         return;
     const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
     config.options.use_scaling = Size{recipe.width, recipe.height} != recipe.image->size;
+    config.options.use_threads = recipe.image->size.width * recipe.image->size.height >= 512 * 1024; // a helper filters
     config.options.scaled_width = recipe.width;
     config.options.scaled_height = recipe.height;
     config.output.colorspace = MODE_bgrA;
@@ -28,6 +31,19 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
     Size stored;
     if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == recipe.image->size)
         WebPDecode(webp.data(), webp.size(), &config);
+}
+
+// A picture's transparency follows its header, and its bits tell first whether it is stored with a palette.
+std::size_t Bitmap::decodingBytes(const Image& image) {
+    const Bytes& webp = image.webp;
+    const std::size_t pixels = std::size_t{1} * image.size.width * image.size.height;
+    std::size_t at = 12;
+    while (at + 9 < webp.size() && std::string_view(reinterpret_cast<const char*>(&webp[at]), 4) != "ALPH")
+        at += (9 + (webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16 | std::size_t{webp[at + 7]} << 24)) & ~1;
+    if (at + 9 >= webp.size())
+        return 64 * image.size.width;
+    const bool hasPalette = (webp[at + 9] & 7) == 7; // a transform, and it is the palette
+    return (hasPalette ? 3 : 6) * pixels;
 }
 
 // The last cell of a row may reach into the margin, and then counts as having gaps.

@@ -16,6 +16,10 @@ public:
     // An image that cannot be decoded gives a clear bitmap. Safe on any thread.
     explicit Bitmap(const BitmapRecipe& recipe);
 
+    // About the most bytes that decoding `image` holds for a while, whatever the size of its bitmap: a picture with
+    // clear parts keeps its whole plane of transparency, twice, and as four bytes a pixel unless it has a palette.
+    static std::size_t decodingBytes(const Image& image);
+
     Size size() const { return size_; }
     int stride() const { return size_.width + 2 * margin; }
     const Pixel* at(int x, int y) const { return &pixels_[indexOf(x, y)]; }

@@ -2,16 +2,86 @@
 
 #include "platform/native/parallel.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <utility>
+
 namespace quillaby {
 namespace {
 
 constexpr std::size_t tilesPerJob = 32; // fewer are not worth waking a thread
 
+// The decoders of large pictures with clear parts hold a great deal for a moment, and a new scene has many. So they
+// take turns, as far as they would hold more than this together; one alone is never kept waiting.
+constexpr std::size_t decodingBudget = std::size_t{20} << 20;
+
+class DecodingTurns {
+public:
+    void begin(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= decodingBudget; });
+        held_ += bytes;
+    }
+
+    void end(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        ended_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::size_t held_ = 0;
+};
+
 } // namespace
 
-Compositor::Compositor(Size screen)
+// One thread that decodes bitmaps in turn, and keeps them till they are taken.
+class Compositor::Aside {
+public:
+    void add(const BitmapRecipe& recipe) {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(recipe);
+        called_.notify_one();
+    }
+
+    std::vector<std::pair<BitmapRecipe, Bitmap>> take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(done_, {});
+    }
+
+private:
+    void serve(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        while (called_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+            const BitmapRecipe recipe = waiting_.front();
+            waiting_.pop_front();
+            lock.unlock();
+            Bitmap bitmap(recipe);
+            lock.lock();
+            done_.emplace_back(recipe, std::move(bitmap));
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any called_;
+    std::deque<BitmapRecipe> waiting_;
+    std::vector<std::pair<BitmapRecipe, Bitmap>> done_;
+    std::jthread thread_{[this](std::stop_token stop) { serve(stop); }}; // last, so that it ends first
+};
+
+Compositor::Compositor(Size screen, Decoding decoding)
     : screen_(screen, Surface::Format::opaque), columns_((screen.width + Tile::width - 1) / Tile::width),
-      rows_((screen.height + Tile::height - 1) / Tile::height) {}
+      rows_((screen.height + Tile::height - 1) / Tile::height),
+      aside_(decoding == Decoding::aside ? std::make_unique<Aside>() : nullptr) {}
+
+Compositor::~Compositor() = default;
 
 std::vector<Rect> Compositor::draw(const DrawList& list, Size stage) {
     std::swap(frame_, before_);
@@ -41,19 +111,64 @@ Rect Compositor::areaOf(int column, int row) const {
         rectOf(screen_.size()));
 }
 
-// The bitmaps that are not at hand are made side by side, the largest first.
+// The bitmaps that are not at hand are made side by side, unless another size of them may stand in.
 void Compositor::prepareLayers() {
+    takeFromAside();
     std::vector<BitmapRecipe> recipes;
     for (const Sprite& sprite : frame_.sprites)
         if (sprite.recipe.image)
             recipes.push_back(sprite.recipe);
     auto orders = bitmaps_.beginFrame(recipes, screen_.size());
-    std::ranges::sort(orders, std::greater(), [](auto order) { return order.recipe->image->webp.size(); });
-    inParallel(orders.size(), [&](std::size_t index) { orders[index].bitmap->emplace(*orders[index].recipe); });
+    if (aside_) {
+        std::erase_if(orders, [this](const auto& order) {
+            if (!bitmaps_.standInFor(*order.recipe))
+                return false;
+            bitmaps_.setAside(*order.recipe);
+            aside_->add(*order.recipe);
+            return true;
+        });
+    }
+    decodeInTheFrame(std::move(orders));
+
+    for (Sprite& sprite : frame_.sprites) {
+        if (!sprite.recipe.image || bitmaps_.isReady(sprite.recipe))
+            continue;
+        if (const auto standIn = bitmaps_.standInFor(sprite.recipe)) {
+            sprite.matrix = sprite.matrix * Matrix::scaling(1.0f * sprite.recipe.width / standIn->width,
+                                                            1.0f * sprite.recipe.height / standIn->height);
+            sprite.recipe = *standIn;
+        } else {
+            bitmaps_.fill(sprite.recipe, Bitmap(sprite.recipe)); // its stand-in has gone
+        }
+    }
 
     layers_.clear();
     for (const Sprite& sprite : frame_.sprites)
         layers_.emplace_back(sprite, sprite.recipe.image ? &bitmaps_[sprite.recipe] : nullptr);
+}
+
+// Those that are hardest to decode first.
+void Compositor::decodeInTheFrame(std::vector<BitmapCache<Bitmap>::Order> orders) {
+    std::vector<std::size_t> bytes;
+    for (const auto& order : orders)
+        bytes.push_back(Bitmap::decodingBytes(*order.recipe->image));
+    std::vector<std::size_t> sorted(orders.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::ranges::sort(sorted, std::greater(), [&](std::size_t index) { return bytes[index]; });
+
+    DecodingTurns turns;
+    inParallel(orders.size(), [&](std::size_t at) {
+        const std::size_t index = sorted[at];
+        turns.begin(bytes[index]);
+        orders[index].bitmap->emplace(*orders[index].recipe);
+        turns.end(bytes[index]);
+    });
+}
+
+void Compositor::takeFromAside() {
+    if (aside_)
+        for (auto& [recipe, bitmap] : aside_->take())
+            bitmaps_.fill(recipe, std::move(bitmap));
 }
 
 // A stack ends at the first sprite that is opaque all over its tile, and leaves out those that are clear there.

@@ -17,7 +17,10 @@ public:
     Crew() {
 #if defined(__GLIBC__)
         // Each thread would otherwise keep an arena of its own, full of the decoders' freed rows: twice the memory.
+        // Bitmaps and the decoders' planes, a megabyte or more, go back to the system as soon as they are freed,
+        // rather than leaving holes in the arenas.
         mallopt(M_ARENA_MAX, 2);
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
         while (hands_.size() + 1 < std::thread::hardware_concurrency())
             hands_.emplace_back([this](std::stop_token stop) { serve(stop); });
