@@ -147,8 +147,9 @@ void Step3_Quillaby::restAfter(std::string_view tray) {
     strikePose("normalzoom");
 }
 
-// Painting only ever adds, so what she wears is taken off here.
+// Painting only ever adds, so what she wears is taken off here, under a burst of soap bubbles.
 void Step3_Quillaby::clearMakeup() {
+    babyZoom()->child("suds")->gotoAndPlay(2);
     for (const MakeupTool& tool : makeupTools) {
         globals().*tool.chosen = false;
         (globals().*tool.value).clear();

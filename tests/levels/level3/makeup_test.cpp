@@ -101,6 +101,7 @@ TEST_F(Level3Makeup, ClearTakesAllOffWithItsPointsAndDoneStillScores) {
     for (int times = 0; times < 2; ++times) {
         tapOn("babyZoom.btnClear");
         expectSheWears({});
+        EXPECT_GT(child("babyZoom.suds")->frame(), 1) << "no soap bubbles wash her face";
         EXPECT_EQ(level().gameScore, score);
         EXPECT_EQ(level().gameBar()->frame(), bar + 6 * (5 - 2));
     }
