@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize bench format sounds packages clean
+.PHONY: build run test sanitize bench format sounds packages clean web web-test
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -23,6 +23,20 @@ test: sanitize
 bench: build
 	@tools/install-packages tools/bench/packages.txt
 	build/quillaby-bench
+
+# The game as a web page in build/web, as the phone's app carries it.
+web: build
+	@tools/install-packages tools/web/packages.txt
+	cmake --preset web --log-level=WARNING
+	cmake --build --preset web -j $(JOBS)
+	tools/web/assemble build/web
+
+# Plays the web build to the win screen in headless Chromium, against the native game. SITE may be the app's assets.
+SITE ?= build/web
+web-test: web
+	@command -v npm >/dev/null || tools/install-packages tools/web/npm.txt
+	cd tools/web && npm install --no-package-lock --no-audit --no-fund --silent
+	node tools/web/playthrough.js --site $(SITE)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,0 +1,234 @@
+'use strict';
+
+// Plays the web build through to the win screen in headless Chromium, by touch events alone, and checks it against the
+// native game: the auto player plays natively first, its moves are replayed on the page tick for tick, and both must
+// end with the same score and draw the same pictures on the way. The page must log no error.
+//
+//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--throttle FACTOR]
+// FOLDER defaults to build/web; it may be the assets of the phone's app.
+
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const readline = require('node:readline');
+const {chromium} = require('playwright-core');
+
+const options = {seed: '1', site: 'build/web', shots: 'build/web-shots'};
+for (let i = 2; i < process.argv.length; i += 2)
+    options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+
+const stage = {width: 800, height: 480};
+const settle = 30; // ticks after a screen appears before it is compared
+const allowedDifference = 6; // mean of all channels, out of 255
+const maxTicks = 60000;
+
+function fail(message) {
+    console.error('playthrough: ' + message);
+    process.exit(1);
+}
+
+// The native game, through its driver: one command a line, one line of JSON back.
+function driver(seed) {
+    const child = spawn('build/quillaby-drive', ['--seed', seed], {stdio: ['pipe', 'pipe', 'inherit']});
+    const lines = readline.createInterface({input: child.stdout});
+    const waiting = [];
+    lines.on('line', (line) => waiting.shift()(JSON.parse(line)));
+    child.on('exit', (code) => {
+        if (waiting.length)
+            fail('the driver stopped with ' + code);
+    });
+    return {
+        ask: (command) =>
+            new Promise((resolve) => {
+                waiting.push(resolve);
+                child.stdin.write(command + '\n');
+            }),
+        close: () => child.stdin.end(),
+    };
+}
+
+// Whole stage units, so that both games get the very same touches. A rub is a finger that lands, moves and lifts.
+async function recordNativeGame(shots) {
+    const drive = driver(options.seed);
+    const touches = []; // [tick, phase, x, y]: phase 0 down, 1 move, 2 up
+    const checkpoints = [];
+    let fingerAt = null;
+    let screen = 'loading', tick = 0, lastScreenAt = 0, pending = null;
+    const send = async (phase, x, y) => {
+        touches.push([tick, phase, x, y]);
+        await drive.ask(['down', 'move', 'up'][phase] + ' ' + x + ' ' + y);
+    };
+    while (screen !== 'win') {
+        if (tick > maxTicks)
+            fail('the native game did not reach the win screen');
+        const move = await drive.ask('next');
+        const x = Math.round(move.x), y = Math.round(move.y);
+        if (move.do === 'move') {
+            // A browser sends no move that goes nowhere.
+            if (!fingerAt)
+                await send(0, x, y);
+            else if (fingerAt[0] !== x || fingerAt[1] !== y)
+                await send(1, x, y);
+            fingerAt = [x, y];
+        } else {
+            if (fingerAt)
+                await send(2, ...fingerAt);
+            fingerAt = null;
+            if (move.do === 'tap') {
+                await send(0, x, y);
+                await send(2, x, y);
+            }
+        }
+        const answer = await drive.ask('tick 1');
+        tick = answer.tick;
+        if (answer.screen !== screen) {
+            screen = answer.screen;
+            lastScreenAt = tick;
+            pending = screen;
+        }
+        if (pending && (tick - lastScreenAt >= settle || screen === 'win')) {
+            const file = path.join(shots, `native-${tick}-${pending}.png`);
+            await drive.ask('shot ' + file);
+            checkpoints.push({tick, screen: pending, file});
+            pending = null;
+        }
+    }
+    const {globals} = await drive.ask('globals');
+    drive.close();
+    return {touches, checkpoints, ticks: tick, score: globals.finalScore};
+}
+
+// Debian's browser, or another named by $CHROMIUM.
+function browserPath() {
+    if (process.env.CHROMIUM)
+        return process.env.CHROMIUM;
+    for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+        const file = path.join(folder, 'chromium');
+        if (folder && fs.existsSync(file))
+            return file;
+    }
+    fail('no chromium on the PATH');
+}
+
+function serve(folder) {
+    const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\/+/, '');
+        const file = path.join(folder, name || 'index.html');
+        if (!file.startsWith(path.resolve(folder) + path.sep) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// How far two pictures are apart, worked out in the page: the mean difference of their channels.
+async function difference(page, nativeFile, webShot) {
+    const native = fs.readFileSync(nativeFile).toString('base64');
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (base64) => {
+            const png = Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0));
+            const picture = await createImageBitmap(new Blob([png], {type: 'image/png'}));
+            const sheet = document.createElement('canvas');
+            sheet.width = picture.width;
+            sheet.height = picture.height;
+            const drawing = sheet.getContext('2d');
+            drawing.drawImage(picture, 0, 0);
+            return drawing.getImageData(0, 0, sheet.width, sheet.height);
+        };
+        const [one, two] = [await pixels(a), await pixels(b)];
+        if (one.width !== two.width || one.height !== two.height)
+            return 255;
+        let sum = 0;
+        for (let i = 0; i < one.data.length; i += 4)
+            for (let c = 0; c < 3; ++c)
+                sum += Math.abs(one.data[i + c] - two.data[i + c]);
+        return sum / (one.width * one.height * 3);
+    }, [native, webShot.toString('base64')]);
+}
+
+async function main() {
+    const shots = path.resolve(options.shots);
+    fs.mkdirSync(shots, {recursive: true});
+    const started = Date.now();
+    const native = await recordNativeGame(shots);
+    console.log(`native: win after ${native.ticks} ticks and ${native.touches.length} touches, score ` +
+                `${native.score} (${((Date.now() - started) / 1000).toFixed(0)} s)`);
+
+    const server = await serve(path.resolve(options.site));
+    const root = process.getuid && process.getuid() === 0;
+    const browser = await chromium.launch({
+        executablePath: browserPath(),
+        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--no-first-run', '--autoplay-policy=no-user-gesture-required', ...(root ? ['--no-sandbox'] : [])],
+    });
+    const problems = [];
+    try {
+        const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+        const page = await context.newPage();
+        page.on('console', (message) => {
+            if (message.type() === 'error' || message.type() === 'warning')
+                problems.push(message.type() + ': ' + message.text());
+        });
+        page.on('pageerror', (error) => problems.push('error: ' + error.message));
+        const input = await context.newCDPSession(page);
+        if (options.throttle)
+            await input.send('Emulation.setCPUThrottlingRate', {rate: Number(options.throttle)});
+        await page.goto(`http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}&clock=stepped`);
+        await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+
+        let tick = 0, touched = 0, next = 0;
+        const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
+            tick = target;
+        });
+        for (const checkpoint of native.checkpoints) {
+            while (tick < checkpoint.tick) {
+                for (; next < native.touches.length && native.touches[next][0] === tick; ++next) {
+                    const [, phase, x, y] = native.touches[next];
+                    const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
+                    await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
+                    ++touched;
+                }
+                if (touched)
+                    await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
+                const upTo = next < native.touches.length ? Math.min(native.touches[next][0], checkpoint.tick)
+                                                          : checkpoint.tick;
+                await stepTo(Math.max(upTo, tick + 1));
+            }
+            const shot = await page.screenshot();
+            fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
+            const apart = await difference(page, checkpoint.file, shot);
+            console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${apart.toFixed(2)}`);
+            if (apart > allowedDifference)
+                problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${apart.toFixed(2)})`);
+        }
+        const score = await page.evaluate(() => window.quillaby.score());
+        const misses = await page.evaluate(() => window.quillaby.misses);
+        console.log(`web: score ${score} after ${tick} ticks and ${touched} touch events`);
+        const times = (await page.evaluate(() => window.quillaby.frameTimes)).sort((a, b) => a - b);
+        const share = (ms) => times.filter((time) => time > ms).length / times.length;
+        console.log(`frames: median ${times[times.length >> 1].toFixed(1)} ms, 99th percentile ` +
+                    `${times[Math.floor(times.length * 0.99)].toFixed(1)} ms, longest ${times.at(-1).toFixed(0)} ms, ` +
+                    `${(100 * share(40)).toFixed(1)} % over 40 ms` + (options.throttle ? `, CPU ${options.throttle}x slower` : ''));
+        // A frame that waits for its bitmaps holds the clock back; a throttled run shows whether a slow phone keeps up.
+        if (options.throttle && share(40) > 0.01)
+            problems.push('more than one frame in a hundred takes over 40 ms');
+        if (score !== native.score)
+            problems.push(`the score is ${score}, natively ${native.score}`);
+        if (misses.length)
+            problems.push('the art missed ' + misses.join(', '));
+    } finally {
+        await browser.close();
+        server.close();
+    }
+    for (const problem of problems)
+        console.error('playthrough: ' + problem);
+    console.log(`${problems.length ? 0 : 1} passed, ${problems.length ? 1 : 0} failed`);
+    process.exit(problems.length ? 1 : 0);
+}
+
+main().catch((error) => fail(error.stack || String(error)));
