@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize bench format sounds packages clean web web-test
+.PHONY: build run test sanitize bench format sounds packages clean web web-test apk apk-test browser
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -31,12 +31,25 @@ web: build
 	cmake --build --preset web -j $(JOBS)
 	tools/web/assemble build/web
 
-# Plays the web build to the win screen in headless Chromium, against the native game. SITE may be the app's assets.
-SITE ?= build/web
-web-test: web
+# Plays the web build to the win screen in headless Chromium, against the native game.
+web-test: web browser
+	node tools/web/playthrough.js --site build/web
+
+browser:
 	@command -v npm >/dev/null || tools/install-packages tools/web/npm.txt
 	cd tools/web && npm install --no-package-lock --no-audit --no-fund --silent
-	node tools/web/playthrough.js --site $(SITE)
+
+# The phone's app, build/quillaby.apk, checked as a phone would see it.
+apk: web
+	@tools/install-packages tools/android/packages.txt
+	tools/android/build-apk
+	tools/android/check-apk
+
+# The same play-through on the files that the app carries.
+apk-test: apk browser
+	rm -rf build/apk-files && mkdir -p build/apk-files
+	cd build/apk-files && jar xf ../quillaby.apk assets/web
+	node tools/web/playthrough.js --site build/apk-files/assets/web --shots build/apk-shots
 
 format: packages
 	@clang-format -i $(SOURCES)
