@@ -33,12 +33,20 @@ function driver(seed) {
     const child = spawn('build/quillaby-drive', ['--seed', seed], {stdio: ['pipe', 'pipe', 'inherit']});
     const lines = readline.createInterface({input: child.stdout});
     const waiting = [];
+    let quitting = false;
     lines.on('line', (line) => waiting.shift()(JSON.parse(line)));
-    child.on('exit', (code) => {
-        if (waiting.length)
+    const exited = new Promise((resolve) => child.on('exit', resolve));
+    exited.then((code) => {
+        if (waiting.length && !quitting)
             fail('the driver stopped with ' + code);
     });
     return {
+        // The driver ends when the game quits.
+        quits: (command) => {
+            quitting = true;
+            child.stdin.write(command + '\n');
+            return exited;
+        },
         ask: (command) =>
             new Promise((resolve) => {
                 waiting.push(resolve);
@@ -49,9 +57,11 @@ function driver(seed) {
 }
 
 // Whole stage units, so that both games get the very same touches. A rub is a finger that lands, moves and lifts.
+// After the win, the app is paused and resumed, the back key leads to the question whether to leave, and a tap
+// leaves.
 async function recordNativeGame(shots) {
     const drive = driver(options.seed);
-    const touches = []; // [tick, phase, x, y]: phase 0 down, 1 move, 2 up
+    const touches = []; // [tick, phase, x, y]: phase 0 down, 1 move, 2 up; or [tick, 'deactivate' | 'activate' | 'back']
     const checkpoints = [];
     let fingerAt = null;
     let screen = 'loading', tick = 0, lastScreenAt = 0, pending = null;
@@ -95,8 +105,40 @@ async function recordNativeGame(shots) {
         }
     }
     const {globals} = await drive.ask('globals');
-    drive.close();
-    return {touches, checkpoints, ticks: tick, score: globals.finalScore};
+    const won = tick;
+
+    const wait = async (ticks) => {
+        tick = (await drive.ask('tick ' + ticks)).tick;
+    };
+    const app = async (event) => {
+        touches.push([tick, event]);
+        await drive.ask(event);
+    };
+    const look = async (screen) => {
+        const file = path.join(shots, `native-${tick}-${screen}.png`);
+        await drive.ask('shot ' + file);
+        checkpoints.push({tick, screen, file});
+    };
+    await wait(settle);
+    await app('deactivate');
+    await wait(settle);
+    await app('activate');
+    await wait(settle);
+    await app('back');
+    await wait(settle);
+    await look('menu-after-back');
+    await app('back');
+    await wait(settle);
+    await look('leave-question');
+    const leave = {x: 516, y: 256};
+    if ((await drive.ask(`at ${leave.x} ${leave.y}`)).name !== 'btnYes')
+        fail('the question whether to leave has moved');
+    await send(0, leave.x, leave.y);
+    touches.push([tick, 2, leave.x, leave.y]);
+    if ((await drive.quits(`up ${leave.x} ${leave.y}`)) !== 0)
+        fail('the native game did not quit well');
+    checkpoints.push({tick: tick + 1, quits: true});
+    return {touches, checkpoints, ticks: won, score: globals.finalScore};
 }
 
 // Debian's browser, or another named by $CHROMIUM.
@@ -181,7 +223,7 @@ async function main() {
         await page.goto(`http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}&clock=stepped`);
         await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
 
-        let tick = 0, touched = 0, next = 0;
+        let tick = 0, touched = 0, next = 0, score = null;
         const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
             tick = target;
         });
@@ -189,9 +231,16 @@ async function main() {
             while (tick < checkpoint.tick) {
                 for (; next < native.touches.length && native.touches[next][0] === tick; ++next) {
                     const [, phase, x, y] = native.touches[next];
-                    const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
-                    await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
-                    ++touched;
+                    if (phase === 'back') {
+                        await page.keyboard.press('Escape');
+                    } else if (typeof phase === 'string') {
+                        // What the phone's Activity calls on pausing and resuming.
+                        await page.evaluate((event) => window.quillaby[event](), phase);
+                    } else {
+                        const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
+                        await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
+                        ++touched;
+                    }
                 }
                 if (touched)
                     await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
@@ -199,6 +248,15 @@ async function main() {
                                                           : checkpoint.tick;
                 await stepTo(Math.max(upTo, tick + 1));
             }
+            if (checkpoint.quits) {
+                const quit = await page.evaluate(() => window.quillaby.hasQuit);
+                console.log(`quits at tick ${checkpoint.tick}: ${quit ? 'yes' : 'no'}`);
+                if (!quit)
+                    problems.push('the page did not quit when the game did');
+                continue;
+            }
+            if (checkpoint.screen === 'win')
+                score = await page.evaluate(() => window.quillaby.score());
             const shot = await page.screenshot();
             fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
             const apart = await difference(page, checkpoint.file, shot);
@@ -206,9 +264,8 @@ async function main() {
             if (apart > allowedDifference)
                 problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${apart.toFixed(2)})`);
         }
-        const score = await page.evaluate(() => window.quillaby.score());
         const misses = await page.evaluate(() => window.quillaby.misses);
-        console.log(`web: score ${score} after ${tick} ticks and ${touched} touch events`);
+        console.log(`web: score ${score} on the win screen; ${tick} ticks and ${touched} touch events in all`);
         const times = (await page.evaluate(() => window.quillaby.frameTimes)).sort((a, b) => a - b);
         const share = (ms) => times.filter((time) => time > ms).length / times.length;
         console.log(`frames: median ${times[times.length >> 1].toFixed(1)} ms, 99th percentile ` +

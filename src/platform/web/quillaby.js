@@ -166,9 +166,7 @@
             if (!phone && navigator.wakeLock)
                 navigator.wakeLock.request('screen').catch(() => {});
         },
-        quit() {
-            quitting = true;
-        },
+        quit: () => stop(),
         reportError(at, length) {
             console.error('quillaby: ' + text(at, length));
         },
@@ -218,7 +216,6 @@
 
     function makeBitmap(handle, image, width, height, spread, filtered) {
         const source = images.get(image);
-        ++source.users;
         let picture = source.picture;
         if (filtered || width !== picture.width || height !== picture.height) {
             picture = document.createElement('canvas');
@@ -298,6 +295,7 @@
         const decoding = [];
         for (let next = first; next < sprites; next += 7) {
             const entry = decodeImage(frame[next + 1]);
+            ++entry.users; // from now on, so that it is not trimmed while others decode
             if (!entry.picture)
                 decoding.push(entry.decoding);
         }
@@ -363,12 +361,13 @@
     function tick() {
         answerLoads();
         game.quillaby_tick();
-        if (quitting)
-            stop();
     }
 
     function stop() {
+        if (quitting)
+            return;
         quitting = true;
+        window.quillaby.hasQuit = true;
         soundImports.stopAllSounds();
         if (phone)
             phone.quit();
@@ -396,6 +395,7 @@
     const fingers = new Set();
 
     function touch(phase, event) {
+        ++window.quillaby.touches;
         if (!started || quitting)
             return;
         event.preventDefault();
@@ -404,7 +404,6 @@
         const x = (event.clientX - box.left) * game.quillaby_stage_width() / box.width;
         const y = (event.clientY - box.top) * game.quillaby_stage_height() / box.height;
         game.quillaby_touch(phase, x, y, finger);
-        ++window.quillaby.touches;
     }
 
     canvas.addEventListener('pointerdown', (event) => {
@@ -426,8 +425,9 @@
     canvas.addEventListener('pointercancel', lift);
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
+    // Before the game has started, the key leaves at once.
     function back() {
-        if (started && !quitting && !game.quillaby_back())
+        if (!quitting && (!started || !game.quillaby_back()))
             stop();
     }
 
@@ -472,6 +472,7 @@
     // What a test and the phone's app may ask of the page.
     window.quillaby = {
         misses: [],
+        hasQuit: false,
         touches: 0,
         back,
         activate,
