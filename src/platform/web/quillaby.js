@@ -361,6 +361,7 @@
     function tick() {
         answerLoads();
         game.quillaby_tick();
+        ++window.quillaby.ticks;
     }
 
     function stop() {
@@ -473,6 +474,7 @@
     window.quillaby = {
         misses: [],
         hasQuit: false,
+        ticks: 0,
         touches: 0,
         back,
         activate,
