@@ -206,9 +206,12 @@
         if (!entry) {
             const webp = bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice();
             entry = {users: 0, picture: null};
-            entry.decoding = createImageBitmap(new Blob([webp], {type: 'image/webp'})).then((picture) => {
-                entry.picture = picture;
-            });
+            // An image that cannot be decoded shows as nothing, as on the desktop.
+            entry.decoding = createImageBitmap(new Blob([webp], {type: 'image/webp'}))
+                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
+                                 .then((picture) => {
+                                     entry.picture = picture;
+                                 });
             images.set(image, entry);
         }
         return entry;

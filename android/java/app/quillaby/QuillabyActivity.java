@@ -13,6 +13,7 @@ import android.webkit.WebSettings;
 import android.webkit.WebView;
 import android.webkit.WebViewClient;
 
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.util.HashMap;
@@ -97,7 +98,8 @@ public final class QuillabyActivity extends Activity {
         Map<String, String> headers = new HashMap<String, String>();
         headers.put("Cache-Control", "no-cache");
         if (file == null)
-            return new WebResourceResponse("text/plain", "utf-8", 404, "Not Found", headers, null);
+            return new WebResourceResponse("text/plain", "utf-8", 404, "Not Found", headers,
+                                           new ByteArrayInputStream(new byte[0]));
         return new WebResourceResponse(mimeOf(path), null, 200, "OK", headers, file);
     }
 
