@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize bench format sounds packages clean web web-test apk apk-test browser
+.PHONY: build run test sanitize bench format sounds packages clean web web-test web-speed apk apk-test browser
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -34,6 +34,10 @@ web: build
 # Plays the web build to the win screen in headless Chromium, against the native game.
 web-test: web browser
 	node tools/web/playthrough.js --site build/web
+
+# How many ticks a second the page keeps with Chromium's processor slowed four times.
+web-speed: web browser
+	node tools/web/playthrough.js --site build/web --speed 4
 
 browser:
 	@command -v npm >/dev/null || tools/install-packages tools/web/npm.txt

@@ -4,7 +4,10 @@
 // native game: the auto player plays natively first, its moves are replayed on the page tick for tick, and both must
 // end with the same score and draw the same pictures on the way. The page must log no error.
 //
-//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--throttle FACTOR]
+//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR]
+//
+// With --speed, it measures instead how many ticks a second the page keeps up on its own clock, with the processor
+// slowed that many times: on the loading screen, and on the next three screens once each has come.
 // FOLDER defaults to build/web; it may be the assets of the phone's app.
 
 const {spawn} = require('node:child_process');
@@ -193,6 +196,117 @@ async function difference(page, nativeFile, webShot) {
     }, [native, webShot.toString('base64')]);
 }
 
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+// The taps of the auto player that lead from the loading screen to the next three screens.
+function firstTaps(native) {
+    const taps = [];
+    for (let i = 0; i + 1 < native.touches.length && taps.length < 3; ++i) {
+        const [tick, phase, x, y] = native.touches[i];
+        if (phase === 0 && native.touches[i + 1][0] === tick && native.touches[i + 1][1] === 2)
+            taps.push([x, y]);
+    }
+    return taps;
+}
+
+async function measureSpeed(browser, url, taps, problems) {
+    const slower = Number(options.speed);
+    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            problems.push('error: ' + message.text());
+    });
+    await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: slower});
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+    const rate = async (seconds) => {
+        const [ticks, begun] = [await page.evaluate(() => window.quillaby.ticks), Date.now()];
+        await sleep(seconds);
+        return (await page.evaluate(() => window.quillaby.ticks) - ticks) / ((Date.now() - begun) / 1000);
+    };
+    const measured = [['loading', await rate(6)]];
+    for (const [x, y] of taps) {
+        await page.touchscreen.tap(x, y);
+        const coming = await rate(3);
+        measured.push([`after a tap at ${x} ${y} (${coming.toFixed(1)} while it came)`, await rate(6)]);
+    }
+    for (const [where, ticks] of measured) {
+        console.log(`${ticks.toFixed(1)} ticks a second, the processor ${slower} times slower: ${where}`);
+        if (ticks < 24)
+            problems.push(`only ${ticks.toFixed(1)} ticks a second: ${where}`);
+    }
+    await context.close();
+}
+
+// Replays the native game's touches on the page, tick for tick, and compares.
+async function playStepped(browser, url, native, shots, problems) {
+    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warning')
+            problems.push(message.type() + ': ' + message.text());
+    });
+    page.on('pageerror', (error) => problems.push('error: ' + error.message));
+    const input = await context.newCDPSession(page);
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+
+    let tick = 0, touched = 0, next = 0, score = null;
+    const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
+        tick = target;
+    });
+    for (const checkpoint of native.checkpoints) {
+        while (tick < checkpoint.tick) {
+            for (; next < native.touches.length && native.touches[next][0] === tick; ++next) {
+                const [, phase, x, y] = native.touches[next];
+                if (phase === 'back') {
+                    await page.keyboard.press('Escape');
+                } else if (typeof phase === 'string') {
+                    // What the phone's Activity calls on pausing and resuming.
+                    await page.evaluate((event) => window.quillaby[event](), phase);
+                } else {
+                    const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
+                    await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
+                    ++touched;
+                }
+            }
+            if (touched)
+                await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
+            const upTo = next < native.touches.length ? Math.min(native.touches[next][0], checkpoint.tick)
+                                                      : checkpoint.tick;
+            await stepTo(Math.max(upTo, tick + 1));
+        }
+        if (checkpoint.quits) {
+            const quit = await page.evaluate(() => window.quillaby.hasQuit);
+            console.log(`quits at tick ${checkpoint.tick}: ${quit ? 'yes' : 'no'}`);
+            if (!quit)
+                problems.push('the page did not quit when the game did');
+            continue;
+        }
+        if (checkpoint.screen === 'win')
+            score = await page.evaluate(() => window.quillaby.score());
+        const shot = await page.screenshot();
+        fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
+        const apart = await difference(page, checkpoint.file, shot);
+        console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${apart.toFixed(2)}`);
+        if (apart > allowedDifference)
+            problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${apart.toFixed(2)})`);
+    }
+    const misses = await page.evaluate(() => window.quillaby.misses);
+    console.log(`web: score ${score} on the win screen; ${tick} ticks and ${touched} touch events in all`);
+    const times = (await page.evaluate(() => window.quillaby.frameTimes)).sort((a, b) => a - b);
+    const share = (ms) => times.filter((time) => time > ms).length / times.length;
+    console.log(`frames: median ${times[times.length >> 1].toFixed(1)} ms, 99th percentile ` +
+                `${times[Math.floor(times.length * 0.99)].toFixed(1)} ms, longest ${times.at(-1).toFixed(0)} ms, ` +
+                `${(100 * share(40)).toFixed(1)} % over 40 ms`);
+    if (score !== native.score)
+        problems.push(`the score is ${score}, natively ${native.score}`);
+    if (misses.length)
+        problems.push('the art missed ' + misses.join(', '));
+    await context.close();
+}
+
 async function main() {
     const shots = path.resolve(options.shots);
     fs.mkdirSync(shots, {recursive: true});
@@ -210,74 +324,11 @@ async function main() {
     });
     const problems = [];
     try {
-        const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
-        const page = await context.newPage();
-        page.on('console', (message) => {
-            if (message.type() === 'error' || message.type() === 'warning')
-                problems.push(message.type() + ': ' + message.text());
-        });
-        page.on('pageerror', (error) => problems.push('error: ' + error.message));
-        const input = await context.newCDPSession(page);
-        if (options.throttle)
-            await input.send('Emulation.setCPUThrottlingRate', {rate: Number(options.throttle)});
-        await page.goto(`http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}&clock=stepped`);
-        await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
-
-        let tick = 0, touched = 0, next = 0, score = null;
-        const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
-            tick = target;
-        });
-        for (const checkpoint of native.checkpoints) {
-            while (tick < checkpoint.tick) {
-                for (; next < native.touches.length && native.touches[next][0] === tick; ++next) {
-                    const [, phase, x, y] = native.touches[next];
-                    if (phase === 'back') {
-                        await page.keyboard.press('Escape');
-                    } else if (typeof phase === 'string') {
-                        // What the phone's Activity calls on pausing and resuming.
-                        await page.evaluate((event) => window.quillaby[event](), phase);
-                    } else {
-                        const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
-                        await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
-                        ++touched;
-                    }
-                }
-                if (touched)
-                    await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
-                const upTo = next < native.touches.length ? Math.min(native.touches[next][0], checkpoint.tick)
-                                                          : checkpoint.tick;
-                await stepTo(Math.max(upTo, tick + 1));
-            }
-            if (checkpoint.quits) {
-                const quit = await page.evaluate(() => window.quillaby.hasQuit);
-                console.log(`quits at tick ${checkpoint.tick}: ${quit ? 'yes' : 'no'}`);
-                if (!quit)
-                    problems.push('the page did not quit when the game did');
-                continue;
-            }
-            if (checkpoint.screen === 'win')
-                score = await page.evaluate(() => window.quillaby.score());
-            const shot = await page.screenshot();
-            fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
-            const apart = await difference(page, checkpoint.file, shot);
-            console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${apart.toFixed(2)}`);
-            if (apart > allowedDifference)
-                problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${apart.toFixed(2)})`);
-        }
-        const misses = await page.evaluate(() => window.quillaby.misses);
-        console.log(`web: score ${score} on the win screen; ${tick} ticks and ${touched} touch events in all`);
-        const times = (await page.evaluate(() => window.quillaby.frameTimes)).sort((a, b) => a - b);
-        const share = (ms) => times.filter((time) => time > ms).length / times.length;
-        console.log(`frames: median ${times[times.length >> 1].toFixed(1)} ms, 99th percentile ` +
-                    `${times[Math.floor(times.length * 0.99)].toFixed(1)} ms, longest ${times.at(-1).toFixed(0)} ms, ` +
-                    `${(100 * share(40)).toFixed(1)} % over 40 ms` + (options.throttle ? `, CPU ${options.throttle}x slower` : ''));
-        // A frame that waits for its bitmaps holds the clock back; a throttled run shows whether a slow phone keeps up.
-        if (options.throttle && share(40) > 0.01)
-            problems.push('more than one frame in a hundred takes over 40 ms');
-        if (score !== native.score)
-            problems.push(`the score is ${score}, natively ${native.score}`);
-        if (misses.length)
-            problems.push('the art missed ' + misses.join(', '));
+        const site = `http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}`;
+        if (options.speed)
+            await measureSpeed(browser, site, firstTaps(native), problems);
+        else
+            await playStepped(browser, site + '&clock=stepped', native, shots, problems);
     } finally {
         await browser.close();
         server.close();
