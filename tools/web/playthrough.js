@@ -24,6 +24,7 @@ for (let i = 2; i < process.argv.length; i += 2)
 const stage = {width: 800, height: 480};
 const settle = 30; // ticks after a screen appears before it is compared
 const allowedDifference = 6; // mean of all channels, out of 255
+const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
 const maxTicks = 60000;
 
 function fail(message) {
@@ -187,12 +188,21 @@ async function difference(page, nativeFile, webShot) {
         };
         const [one, two] = [await pixels(a), await pixels(b)];
         if (one.width !== two.width || one.height !== two.height)
-            return 255;
+            return {mean: 255, worst: 255};
+        const side = 16, across = Math.ceil(one.width / side);
+        const tiles = new Float64Array(across * Math.ceil(one.height / side));
         let sum = 0;
-        for (let i = 0; i < one.data.length; i += 4)
-            for (let c = 0; c < 3; ++c)
-                sum += Math.abs(one.data[i + c] - two.data[i + c]);
-        return sum / (one.width * one.height * 3);
+        for (let y = 0; y < one.height; ++y) {
+            for (let x = 0; x < one.width; ++x) {
+                const i = 4 * (y * one.width + x);
+                let apart = 0;
+                for (let c = 0; c < 3; ++c)
+                    apart += Math.abs(one.data[i + c] - two.data[i + c]);
+                sum += apart;
+                tiles[Math.floor(y / side) * across + Math.floor(x / side)] += apart;
+            }
+        }
+        return {mean: sum / (one.width * one.height * 3), worst: Math.max(...tiles) / (side * side * 3)};
     }, [native, webShot.toString('base64')]);
 }
 
@@ -289,9 +299,10 @@ async function playStepped(browser, url, native, shots, problems) {
         const shot = await page.screenshot();
         fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
         const apart = await difference(page, checkpoint.file, shot);
-        console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${apart.toFixed(2)}`);
-        if (apart > allowedDifference)
-            problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${apart.toFixed(2)})`);
+        const figures = `${apart.mean.toFixed(2)} on the whole, ${apart.worst.toFixed(1)} in the worst tile`;
+        console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${figures}`);
+        if (apart.mean > allowedDifference || apart.worst > allowedInTile)
+            problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${figures})`);
     }
     const misses = await page.evaluate(() => window.quillaby.misses);
     console.log(`web: score ${score} on the win screen; ${tick} ticks and ${touched} touch events in all`);
