@@ -315,6 +315,10 @@ async function playStepped(browser, url, native, shots, problems) {
         problems.push(`the score is ${score}, natively ${native.score}`);
     if (misses.length)
         problems.push('the art missed ' + misses.join(', '));
+    const sounds = await page.evaluate(() => window.quillaby.sounds);
+    console.log(`sounds: ${sounds.started} started, ${sounds.undecodable} that could not be decoded`);
+    if (sounds.undecodable > 0 || sounds.started === 0)
+        problems.push('the sounds do not all play');
     await context.close();
 }
 

@@ -43,7 +43,11 @@
         if (!recording.buffer) {
             const audio = audioContext();
             const ogg = bytes(recording.at, recording.length).slice().buffer;
-            recording.buffer = audio ? audio.decodeAudioData(ogg).catch(() => null) : Promise.resolve(null);
+            const failed = () => {
+                ++window.quillaby.sounds.undecodable;
+                return null;
+            };
+            recording.buffer = audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null);
         }
         return recording.buffer;
     }
@@ -93,6 +97,7 @@
                 channel.source.onended = () => endChannel(id);
                 channel.source.loop = repeats > 0;
                 channel.source.start();
+                ++window.quillaby.sounds.started;
                 if (repeats > 0)
                     channel.source.stop(audio.currentTime + (repeats + 1) * buffer.duration);
             });
@@ -477,6 +482,7 @@
     window.quillaby = {
         misses: [],
         hasQuit: false,
+        sounds: {started: 0, undecodable: 0},
         ticks: 0,
         touches: 0,
         back,
