@@ -1,0 +1,130 @@
+// The game in a web page: the page's script calls these, and the game calls the page back (platform/web/page.h).
+
+#include "game/game_class.h"
+#include "platform/web/web_platform.h"
+#include "platform/web/web_screen.h"
+#include "shell/shell.h"
+#include "stage/pack_file.h"
+#include "state/globals.h"
+
+#include <cstdlib>
+
+using namespace quillaby;
+
+#define QUILLABY_EXPORT(name) extern "C" [[clang::export_name(#name)]]
+
+namespace {
+
+struct Game {
+    Game(Size screenSize, bool arm, std::uint64_t seed, std::shared_ptr<const Pack> shellPack);
+
+    WebPlatform platform;
+    Shell shell;
+    WebScreen screen;
+};
+
+Game* game = nullptr;
+
+// The game and the shell are one program here, so the game module is found at once.
+const void* entryOf(const std::string& name) {
+    return name == "Quillaby" ? &gameClass : nullptr;
+}
+
+std::span<std::uint8_t> bytesAt(std::uint8_t* bytes, int length) {
+    return {bytes, static_cast<std::size_t>(std::max(length, 0))};
+}
+
+Game::Game(Size screenSize, bool arm, std::uint64_t seed, std::shared_ptr<const Pack> shellPack)
+    : platform(screenSize, arm, seed, entryOf), shell(platform, std::move(shellPack)) {}
+
+} // namespace
+
+QUILLABY_EXPORT(quillaby_alloc) std::uint8_t* quillabyAlloc(int length) {
+    return static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(std::max(length, 1))));
+}
+
+QUILLABY_EXPORT(quillaby_free) void quillabyFree(std::uint8_t* bytes) {
+    std::free(bytes);
+}
+
+// Takes the shell's pack, which the page has put in the game's memory. False if it is damaged.
+QUILLABY_EXPORT(quillaby_start)
+int quillabyStart(std::uint8_t* pack, int length, int width, int height, int arm, unsigned seedLow, unsigned seedHigh) {
+    auto shellPack = readPack(bytesAt(pack, length));
+    std::free(pack);
+    if (!shellPack || game)
+        return 0;
+    const std::uint64_t seed = std::uint64_t{seedHigh} << 32 | seedLow;
+    game = new Game({width, height}, arm != 0, seed, std::make_shared<Pack>(std::move(*shellPack)));
+    return 1;
+}
+
+QUILLABY_EXPORT(quillaby_tick) void quillabyTick() {
+    game->shell.tick();
+}
+
+// In stage units, which the page works out exactly, so that a touch lands where it would on any other platform.
+QUILLABY_EXPORT(quillaby_touch) void quillabyTouch(int phase, float x, float y, int finger) {
+    game->shell.touch({static_cast<Touch::Phase>(std::clamp(phase, 0, 2)), {x, y}, finger});
+}
+
+QUILLABY_EXPORT(quillaby_stage_width) int quillabyStageWidth() {
+    return game->shell.stageSize().width;
+}
+
+QUILLABY_EXPORT(quillaby_stage_height) int quillabyStageHeight() {
+    return game->shell.stageSize().height;
+}
+
+// False: the game leaves the key to the page, which closes the app.
+QUILLABY_EXPORT(quillaby_back) int quillabyBack() {
+    return game->shell.back() ? 1 : 0;
+}
+
+QUILLABY_EXPORT(quillaby_activate) void quillabyActivate() {
+    game->shell.activate();
+}
+
+QUILLABY_EXPORT(quillaby_deactivate) void quillabyDeactivate() {
+    game->shell.deactivate();
+}
+
+QUILLABY_EXPORT(quillaby_resize) void quillabyResize(int width, int height) {
+    game->platform.resize({width, height});
+    game->shell.screenResized();
+}
+
+// The pack of a module that the page was asked to load; a negative length if it could not.
+QUILLABY_EXPORT(quillaby_module_loaded) void quillabyModuleLoaded(int request, std::uint8_t* pack, int length) {
+    std::optional<Bytes> bytes;
+    if (length >= 0)
+        bytes.emplace(pack, pack + length);
+    std::free(pack);
+    game->platform.moduleLoaded(request, std::move(bytes));
+}
+
+// The numbers of the next frame (platform/web/web_screen.h), at the size of the canvas.
+QUILLABY_EXPORT(quillaby_frame) const float* quillabyFrame(int width, int height) {
+    return game->screen.plan(game->shell.draw(), game->shell.stageSize(), {width, height}).data();
+}
+
+QUILLABY_EXPORT(quillaby_frame_length) int quillabyFrameLength() {
+    return static_cast<int>(game->screen.frame().size());
+}
+
+QUILLABY_EXPORT(quillaby_image) const std::uint8_t* quillabyImage(int image) {
+    return game->screen.imageBytes(image).data();
+}
+
+QUILLABY_EXPORT(quillaby_image_length) int quillabyImageLength(int image) {
+    return static_cast<int>(game->screen.imageBytes(image).size());
+}
+
+QUILLABY_EXPORT(quillaby_filter) void quillabyFilter(int handle, std::uint8_t* rgba, int length) {
+    game->screen.filter(handle, bytesAt(rgba, length));
+}
+
+// The score that the win and lose screens show.
+QUILLABY_EXPORT(quillaby_score) int quillabyScore() {
+    return globals().finalScore;
+}

@@ -1,0 +1,526 @@
+'use strict';
+
+// The page around the game: it draws the game's frames on a canvas, plays its sounds, and passes on touches, the back
+// key and the app's lifecycle. Everything the game decides is decided in quillaby.wasm.
+//
+// `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`.
+(() => {
+    const tickMilliseconds = 40;
+    const widestScreen = 1920;
+    const keptScreens = 6; // the decoded images that are kept, in screens' worth of pixels
+    const params = new URLSearchParams(location.search);
+    const stepped = params.get('clock') === 'stepped';
+    const phone = window.QuillabyAndroid; // the app's own bridge, only on the phone
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d', {alpha: false});
+
+    let game = null; // the game's exports
+    let started = false;
+    let quitting = false;
+    let active = true;
+
+    const bytes = (at, length) => new Uint8Array(game.memory.buffer, at, length);
+    const text = (at, length) => new TextDecoder().decode(bytes(at, length));
+    const copyIn = (data) => {
+        const at = game.quillaby_alloc(data.length);
+        bytes(at, data.length).set(data);
+        return at;
+    };
+
+    // Sound. A recording is decoded when it is first played, or at once if the game asks; music is freed when it stops.
+    const sound = {context: null, recordings: [], channels: new Map()};
+
+    function audioContext() {
+        if (!sound.context) {
+            const Context = window.AudioContext || window.webkitAudioContext;
+            if (Context)
+                sound.context = new Context();
+        }
+        return sound.context;
+    }
+
+    function decode(recording) {
+        if (!recording.buffer) {
+            const audio = audioContext();
+            const ogg = bytes(recording.at, recording.length).slice().buffer;
+            const failed = () => {
+                ++window.quillaby.sounds.undecodable;
+                return null;
+            };
+            recording.buffer = audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null);
+        }
+        return recording.buffer;
+    }
+
+    function endChannel(id) {
+        const channel = sound.channels.get(id);
+        if (!channel)
+            return;
+        sound.channels.delete(id);
+        channel.ended = true;
+        if (channel.source) {
+            channel.source.onended = null;
+            try {
+                channel.source.stop();
+            } catch (notStarted) {
+                // It had not begun.
+            }
+            channel.source.disconnect();
+        }
+        const recording = channel.recording;
+        if (recording.whilePlaying && ![...sound.channels.values()].some((other) => other.recording === recording))
+            recording.buffer = null;
+    }
+
+    const soundImports = {
+        loadSound(id, at, length, whilePlaying) {
+            sound.recordings[id] = {at, length, whilePlaying: whilePlaying !== 0, buffer: null};
+            if (!whilePlaying && sound.context)
+                decode(sound.recordings[id]);
+        },
+        playSound(id, recordingId, repeats, volume) {
+            const recording = sound.recordings[recordingId];
+            const channel = {recording, volume, startedAt: performance.now(), ended: false, source: null, gain: null};
+            sound.channels.set(id, channel);
+            decode(recording).then((buffer) => {
+                if (channel.ended)
+                    return;
+                if (!buffer)
+                    return endChannel(id);
+                const audio = sound.context;
+                channel.gain = audio.createGain();
+                channel.gain.gain.value = channel.volume;
+                channel.gain.connect(audio.destination);
+                channel.source = audio.createBufferSource();
+                channel.source.buffer = buffer;
+                channel.source.connect(channel.gain);
+                channel.source.onended = () => endChannel(id);
+                channel.source.loop = repeats > 0;
+                channel.source.start();
+                ++window.quillaby.sounds.started;
+                if (repeats > 0)
+                    channel.source.stop(audio.currentTime + (repeats + 1) * buffer.duration);
+            });
+        },
+        stopSound: endChannel,
+        stopAllSounds() {
+            for (const id of [...sound.channels.keys()])
+                endChannel(id);
+        },
+        setSoundVolume(id, volume) {
+            const channel = sound.channels.get(id);
+            if (!channel)
+                return;
+            channel.volume = volume;
+            if (channel.gain)
+                channel.gain.gain.value = volume;
+        },
+        isSoundPlaying: (id) => (sound.channels.has(id) ? 1 : 0),
+        soundPosition(id) {
+            const channel = sound.channels.get(id);
+            return channel ? performance.now() - channel.startedAt : 0;
+        },
+    };
+
+    // Browsers let sound begin only from a touch.
+    function wakeSound() {
+        const audio = audioContext();
+        if (audio && audio.state === 'suspended' && active)
+            audio.resume().catch(() => {});
+        for (const recording of sound.recordings)
+            if (recording && !recording.whilePlaying)
+                decode(recording);
+    }
+
+    // Modules: their packs are fetched from beside the page, and handed over between two frames.
+    const loads = {fetching: new Set(), answers: []};
+
+    function answerLoads() {
+        for (const [request, pack] of loads.answers.splice(0)) {
+            if (pack)
+                game.quillaby_module_loaded(request, copyIn(pack), pack.length);
+            else
+                game.quillaby_module_loaded(request, 0, -1);
+        }
+    }
+
+    const fetchBytes = (name) =>
+        fetch(name).then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)));
+
+    const pageImports = {
+        loadModule(request, at, length) {
+            const loading = fetchBytes(text(at, length) + '.pack')
+                .then((pack) => new Uint8Array(pack), () => null)
+                .then((pack) => {
+                    loads.answers.push([request, pack]);
+                    loads.fetching.delete(loading);
+                });
+            loads.fetching.add(loading);
+        },
+        openLink(at, length) {
+            const url = text(at, length);
+            if (phone)
+                phone.openLink(url);
+            else
+                window.open(url, '_blank', 'noopener');
+        },
+        setCursor(cursor) {
+            canvas.style.cursor = ['default', 'pointer', 'none'][cursor] || 'default';
+        },
+        keepAwake() {
+            if (!phone && navigator.wakeLock)
+                navigator.wakeLock.request('screen').catch(() => {});
+        },
+        quit: () => stop(),
+        reportError(at, length) {
+            console.error('quillaby: ' + text(at, length));
+        },
+        reportMiss(at, length) {
+            const miss = text(at, length);
+            window.quillaby.misses.push(miss);
+            console.warn('quillaby: the art has no ' + miss);
+        },
+        ...soundImports,
+    };
+
+    // The little of a system that the C++ library asks for: its error output goes to the console.
+    const systemImports = {
+        fd_write(fd, vectors, count, written) {
+            const view = new DataView(game.memory.buffer);
+            let total = 0, message = '';
+            for (let i = 0; i < count; ++i) {
+                const at = view.getUint32(vectors + 8 * i, true), length = view.getUint32(vectors + 8 * i + 4, true);
+                message += text(at, length);
+                total += length;
+            }
+            view.setUint32(written, total, true);
+            (fd === 2 ? console.error : console.log)(message.trimEnd());
+            return 0;
+        },
+        fd_close: () => 0,
+        fd_seek: () => 70, // not seekable
+    };
+
+    // The screen. The browser decodes each image once while bitmaps made of it are kept, and scales it to each size
+    // that the game asks for; the game filters those that need it. Bitmaps are kept until the game frees them.
+    const images = new Map(); // image -> {picture, users} or, while it decodes, {decoding}
+    const bitmaps = new Map(); // handle -> {picture, image}
+
+    function decodeImage(image) {
+        let entry = images.get(image);
+        if (!entry) {
+            const webp = bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice();
+            entry = {users: 0, picture: null};
+            // An image that cannot be decoded shows as nothing, as on the desktop.
+            entry.decoding = createImageBitmap(new Blob([webp], {type: 'image/webp'}))
+                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
+                                 .then((picture) => {
+                                     entry.picture = picture;
+                                 });
+            images.set(image, entry);
+        }
+        return entry;
+    }
+
+    function makeBitmap(handle, image, width, height, spread, filtered) {
+        const source = images.get(image);
+        let picture = source.picture;
+        if (filtered || width !== picture.width || height !== picture.height) {
+            picture = document.createElement('canvas');
+            picture.width = width + 2 * spread;
+            picture.height = height + 2 * spread;
+            const drawing = picture.getContext('2d', {willReadFrequently: filtered});
+            drawing.imageSmoothingQuality = 'high';
+            drawing.drawImage(source.picture, spread, spread, width, height);
+            if (filtered) {
+                const pixels = drawing.getImageData(0, 0, picture.width, picture.height);
+                const at = copyIn(pixels.data);
+                game.quillaby_filter(handle, at, pixels.data.length);
+                pixels.data.set(bytes(at, pixels.data.length));
+                game.quillaby_free(at);
+                drawing.putImageData(pixels, 0, 0);
+            }
+        }
+        bitmaps.set(handle, {picture, image});
+    }
+
+    // An image that no bitmap uses is kept a while, the least recently used going first, in case it is wanted again.
+    function freeBitmap(handle) {
+        const bitmap = bitmaps.get(handle);
+        if (!bitmap)
+            return;
+        bitmaps.delete(handle);
+        const source = images.get(bitmap.image);
+        if (--source.users === 0)
+            source.idleSince = ++idleImages;
+    }
+
+    let idleImages = 0;
+    function trimImages() {
+        const budget = keptScreens * Math.max(canvas.width * canvas.height, 800 * 480);
+        let pixels = 0;
+        const idle = [];
+        for (const [image, entry] of images) {
+            if (!entry.picture)
+                continue;
+            pixels += entry.picture.width * entry.picture.height;
+            if (entry.users === 0)
+                idle.push([entry.idleSince, image, entry]);
+        }
+        idle.sort((one, other) => one[0] - other[0]);
+        for (const [, image, entry] of idle) {
+            if (pixels <= budget)
+                break;
+            pixels -= entry.picture.width * entry.picture.height;
+            entry.picture.close();
+            images.delete(image);
+        }
+    }
+
+    function fitScreen() {
+        const density = window.devicePixelRatio || 1;
+        let width = Math.max(1, Math.round(window.innerWidth * density));
+        let height = Math.max(1, Math.round(window.innerHeight * density));
+        if (width > widestScreen) {
+            height = Math.max(1, Math.round(height * widestScreen / width));
+            width = widestScreen;
+        }
+        if (canvas.width !== width || canvas.height !== height) {
+            canvas.width = width;
+            canvas.height = height;
+            if (started)
+                game.quillaby_resize(width, height);
+        }
+    }
+
+    async function draw() {
+        fitScreen();
+        const at = game.quillaby_frame(canvas.width, canvas.height);
+        const frame = new Float32Array(game.memory.buffer, at, game.quillaby_frame_length()).slice();
+        const [made, shown, changed, freed] = frame;
+        const first = 4, sprites = first + 7 * made, areas = sprites + 12 * shown, frees = areas + 4 * changed;
+
+        const decoding = [];
+        for (let next = first; next < sprites; next += 7) {
+            const entry = decodeImage(frame[next + 1]);
+            ++entry.users; // from now on, so that it is not trimmed while others decode
+            if (!entry.picture)
+                decoding.push(entry.decoding);
+        }
+        await Promise.all(decoding);
+        for (let next = first; next < sprites; next += 7)
+            makeBitmap(frame[next], frame[next + 1], frame[next + 2], frame[next + 3], frame[next + 4],
+                       frame[next + 6] !== 0);
+        for (let next = frees; next < frees + freed; ++next)
+            freeBitmap(frame[next]);
+        if (freed > 0)
+            trimImages();
+        if (changed === 0)
+            return;
+
+        context.save();
+        context.beginPath();
+        for (let next = areas; next < frees; next += 4)
+            context.rect(frame[next], frame[next + 1], frame[next + 2], frame[next + 3]);
+        context.clip();
+        context.fillStyle = '#fff';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+        for (let s = sprites; s < areas; s += 12)
+            drawSprite(frame, s, areas, frees);
+        context.restore();
+    }
+
+    // A sprite is cut to the whole pixels that it covers, unless it lies within them anyway.
+    function drawSprite(frame, s, areas, frees) {
+        const [handle, a, b, c, d, tx, ty, x, y, width, height, alpha] = frame.subarray(s, s + 12);
+        let touches = false;
+        for (let next = areas; next < frees && !touches; next += 4)
+            touches = x < frame[next] + frame[next + 2] && frame[next] < x + width && y < frame[next + 1] + frame[next + 3] &&
+                      frame[next + 1] < y + height;
+        if (!touches)
+            return;
+        const picture = handle < 0 ? null : bitmaps.get(handle).picture;
+        const across = picture ? picture.width : 1, down = picture ? picture.height : 1;
+        const left = tx + Math.min(0, a * across) + Math.min(0, c * down);
+        const top = ty + Math.min(0, b * across) + Math.min(0, d * down);
+        const right = tx + Math.max(0, a * across) + Math.max(0, c * down);
+        const bottom = ty + Math.max(0, b * across) + Math.max(0, d * down);
+        const cut = left < x || top < y || right > x + width || bottom > y + height;
+        if (cut) {
+            context.save();
+            context.beginPath();
+            context.rect(x, y, width, height);
+            context.clip();
+        }
+        context.setTransform(a, b, c, d, tx, ty);
+        context.globalAlpha = alpha;
+        if (picture) {
+            context.drawImage(picture, 0, 0);
+        } else {
+            context.fillStyle = '#fff';
+            context.fillRect(0, 0, 1, 1);
+        }
+        if (cut)
+            context.restore();
+        else
+            context.setTransform(1, 0, 0, 1, 0, 0);
+    }
+
+    function tick() {
+        answerLoads();
+        game.quillaby_tick();
+        ++window.quillaby.ticks;
+    }
+
+    function stop() {
+        if (quitting)
+            return;
+        quitting = true;
+        window.quillaby.hasQuit = true;
+        soundImports.stopAllSounds();
+        if (phone)
+            phone.quit();
+        context.fillStyle = '#000';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+    }
+
+    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for.
+    function run() {
+        let due = performance.now();
+        const frame = (now) => {
+            if (quitting)
+                return;
+            if (now < due || !active)
+                return requestAnimationFrame(frame);
+            due = Math.max(due + tickMilliseconds, now);
+            tick();
+            if (!quitting)
+                draw().then(() => requestAnimationFrame(frame));
+        };
+        requestAnimationFrame(frame);
+    }
+
+    // Touches, in stage units. A mouse hovers; a finger only moves while it is down.
+    const fingers = new Set();
+
+    function touch(phase, event) {
+        ++window.quillaby.touches;
+        if (!started || quitting)
+            return;
+        event.preventDefault();
+        const box = canvas.getBoundingClientRect();
+        const finger = event.pointerType === 'mouse' ? -1 : event.pointerId;
+        const x = (event.clientX - box.left) * game.quillaby_stage_width() / box.width;
+        const y = (event.clientY - box.top) * game.quillaby_stage_height() / box.height;
+        game.quillaby_touch(phase, x, y, finger);
+    }
+
+    canvas.addEventListener('pointerdown', (event) => {
+        wakeSound();
+        fingers.add(event.pointerId);
+        if (canvas.setPointerCapture)
+            canvas.setPointerCapture(event.pointerId);
+        touch(0, event);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+        if (event.pointerType === 'mouse' || fingers.has(event.pointerId))
+            touch(1, event);
+    });
+    const lift = (event) => {
+        if (fingers.delete(event.pointerId) || event.pointerType === 'mouse')
+            touch(2, event);
+    };
+    canvas.addEventListener('pointerup', lift);
+    canvas.addEventListener('pointercancel', lift);
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    // Before the game has started, the key leaves at once.
+    function back() {
+        if (!quitting && (!started || !game.quillaby_back()))
+            stop();
+    }
+
+    function activate() {
+        if (active || !started)
+            return;
+        active = true;
+        if (sound.context)
+            sound.context.resume().catch(() => {});
+        game.quillaby_activate();
+    }
+
+    function deactivate() {
+        if (!active || !started)
+            return;
+        active = false;
+        game.quillaby_deactivate();
+        if (sound.context)
+            sound.context.suspend().catch(() => {});
+    }
+
+    document.addEventListener('visibilitychange', () => (document.hidden ? deactivate() : activate()));
+    window.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape' || event.key === 'GoBack' || event.key === 'BrowserBack') {
+            event.preventDefault();
+            back();
+        }
+    });
+    window.addEventListener('resize', fitScreen);
+
+    function seed() {
+        const given = params.get('seed');
+        if (given !== null && /^\d+$/.test(given)) {
+            const number = BigInt(given);
+            return [Number(number & 0xffffffffn), Number((number >> 32n) & 0xffffffffn)];
+        }
+        return [...crypto.getRandomValues(new Uint32Array(2))];
+    }
+
+    const arm = /\b(arm|aarch64)/i.test(navigator.userAgent + ' ' + navigator.platform) || !!phone;
+
+    // What a test and the phone's app may ask of the page.
+    window.quillaby = {
+        misses: [],
+        hasQuit: false,
+        sounds: {started: 0, undecodable: 0},
+        ticks: 0,
+        touches: 0,
+        back,
+        activate,
+        deactivate,
+        score: () => game.quillaby_score(),
+        frameTimes: [], // of each stepped tick and its drawing, in milliseconds
+        // Runs ticks and draws each, once every module asked for has arrived.
+        async step(ticks) {
+            for (let i = 0; i < ticks && !quitting; ++i) {
+                while (loads.fetching.size > 0)
+                    await Promise.all([...loads.fetching]);
+                const begun = performance.now();
+                tick();
+                if (!quitting)
+                    await draw();
+                window.quillaby.frameTimes.push(performance.now() - begun);
+            }
+        },
+    };
+
+    async function start() {
+        const [code, shellPack] = await Promise.all([fetchBytes('quillaby.wasm'), fetchBytes('shell.pack')]);
+        const {instance} = await WebAssembly.instantiate(code, {page: pageImports, wasi_snapshot_preview1: systemImports});
+        game = instance.exports;
+        game._initialize();
+        fitScreen();
+        const pack = new Uint8Array(shellPack);
+        const [low, high] = seed();
+        if (!game.quillaby_start(copyIn(pack), pack.length, canvas.width, canvas.height, arm ? 1 : 0, low, high))
+            throw new Error('the shell pack is damaged');
+        started = true;
+        if (stepped)
+            await draw();
+        else
+            run();
+        window.quillaby.ready = true;
+    }
+
+    start().catch((error) => console.error('quillaby: cannot start: ' + error + '\n' + error.stack));
+})();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/bitmap_cache.h"
+#include "platform/render/frame_plan.h"
+
+#include <memory>
+
+namespace quillaby {
+
+// Plans each frame for the page's canvas, which makes and keeps the bitmaps that this asks for, and draws.
+//
+// A frame is a row of numbers, in four runs that a header of their counts begins:
+//   new bitmaps: handle, image, width, height, spread, mirrored, filtered (then the page calls `filter`)
+//   sprites, back to front: handle (-1 for white), matrix a b c d tx ty, covered x y width height, alpha
+//   changed areas: x y width height
+//   freed bitmaps: handle
+class WebScreen {
+public:
+    static constexpr int newBitmapFields = 7;
+    static constexpr int spriteFields = 12;
+
+    const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
+    const std::vector<float>& frame() const { return frame_; }
+
+    // The compressed bytes of an image that a new bitmap is made of.
+    const Bytes& imageBytes(int image) const { return images_.at(image)->webp; }
+
+    // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
+    void filter(int handle, std::span<std::uint8_t> rgba) const;
+
+private:
+    // A bitmap of the page's. Dropping it tells the page to free it.
+    class Handle {
+    public:
+        Handle(int id, std::vector<int>& freed) : id_(id), freed_(&freed) {}
+        Handle(Handle&& other) noexcept : id_(other.id_), freed_(std::exchange(other.freed_, nullptr)) {}
+        Handle& operator=(Handle&&) = delete;
+        ~Handle() {
+            if (freed_)
+                freed_->push_back(id_);
+        }
+
+        int id() const { return id_; }
+
+    private:
+        int id_;
+        std::vector<int>* freed_;
+    };
+
+    int imageOf(const Image* image);
+
+    // Before the cache, so that it is still there while the cache goes.
+    std::vector<int> freed_;
+    FramePlanner planner_;
+    BitmapCache<Handle> bitmaps_;
+    std::map<const Image*, int> imageIds_;
+    std::vector<const Image*> images_;
+    std::map<int, BitmapRecipe> unfiltered_;
+    int handlesMade_ = 0;
+    std::vector<float> frame_;
+};
+
+} // namespace quillaby

@@ -1,0 +1,357 @@
+'use strict';
+
+// Plays the web build through to the win screen in headless Chromium, by touch events alone, and checks it against the
+// native game: the auto player plays natively first, its moves are replayed on the page tick for tick, and both must
+// end with the same score and draw the same pictures on the way. The page must log no error.
+//
+//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR]
+//
+// With --speed, it measures instead how many ticks a second the page keeps up on its own clock, with the processor
+// slowed that many times: on the loading screen, and on the next three screens once each has come.
+// FOLDER defaults to build/web; it may be the assets of the phone's app.
+
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const readline = require('node:readline');
+const {chromium} = require('playwright-core');
+
+const options = {seed: '1', site: 'build/web', shots: 'build/web-shots'};
+for (let i = 2; i < process.argv.length; i += 2)
+    options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+
+const stage = {width: 800, height: 480};
+const settle = 30; // ticks after a screen appears before it is compared
+const allowedDifference = 6; // mean of all channels, out of 255
+const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
+const maxTicks = 60000;
+
+function fail(message) {
+    console.error('playthrough: ' + message);
+    process.exit(1);
+}
+
+// The native game, through its driver: one command a line, one line of JSON back.
+function driver(seed) {
+    const child = spawn('build/quillaby-drive', ['--seed', seed], {stdio: ['pipe', 'pipe', 'inherit']});
+    const lines = readline.createInterface({input: child.stdout});
+    const waiting = [];
+    let quitting = false;
+    lines.on('line', (line) => waiting.shift()(JSON.parse(line)));
+    const exited = new Promise((resolve) => child.on('exit', resolve));
+    exited.then((code) => {
+        if (waiting.length && !quitting)
+            fail('the driver stopped with ' + code);
+    });
+    return {
+        // The driver ends when the game quits.
+        quits: (command) => {
+            quitting = true;
+            child.stdin.write(command + '\n');
+            return exited;
+        },
+        ask: (command) =>
+            new Promise((resolve) => {
+                waiting.push(resolve);
+                child.stdin.write(command + '\n');
+            }),
+        close: () => child.stdin.end(),
+    };
+}
+
+// Whole stage units, so that both games get the very same touches. A rub is a finger that lands, moves and lifts.
+// After the win, the app is paused and resumed, the back key leads to the question whether to leave, and a tap
+// leaves.
+async function recordNativeGame(shots) {
+    const drive = driver(options.seed);
+    const touches = []; // [tick, phase, x, y]: phase 0 down, 1 move, 2 up; or [tick, 'deactivate' | 'activate' | 'back']
+    const checkpoints = [];
+    let fingerAt = null;
+    let screen = 'loading', tick = 0, lastScreenAt = 0, pending = null;
+    const send = async (phase, x, y) => {
+        touches.push([tick, phase, x, y]);
+        await drive.ask(['down', 'move', 'up'][phase] + ' ' + x + ' ' + y);
+    };
+    while (screen !== 'win') {
+        if (tick > maxTicks)
+            fail('the native game did not reach the win screen');
+        const move = await drive.ask('next');
+        const x = Math.round(move.x), y = Math.round(move.y);
+        if (move.do === 'move') {
+            // A browser sends no move that goes nowhere.
+            if (!fingerAt)
+                await send(0, x, y);
+            else if (fingerAt[0] !== x || fingerAt[1] !== y)
+                await send(1, x, y);
+            fingerAt = [x, y];
+        } else {
+            if (fingerAt)
+                await send(2, ...fingerAt);
+            fingerAt = null;
+            if (move.do === 'tap') {
+                await send(0, x, y);
+                await send(2, x, y);
+            }
+        }
+        const answer = await drive.ask('tick 1');
+        tick = answer.tick;
+        if (answer.screen !== screen) {
+            screen = answer.screen;
+            lastScreenAt = tick;
+            pending = screen;
+        }
+        if (pending && (tick - lastScreenAt >= settle || screen === 'win')) {
+            const file = path.join(shots, `native-${tick}-${pending}.png`);
+            await drive.ask('shot ' + file);
+            checkpoints.push({tick, screen: pending, file});
+            pending = null;
+        }
+    }
+    const {globals} = await drive.ask('globals');
+    const won = tick;
+
+    const wait = async (ticks) => {
+        tick = (await drive.ask('tick ' + ticks)).tick;
+    };
+    const app = async (event) => {
+        touches.push([tick, event]);
+        await drive.ask(event);
+    };
+    const look = async (screen) => {
+        const file = path.join(shots, `native-${tick}-${screen}.png`);
+        await drive.ask('shot ' + file);
+        checkpoints.push({tick, screen, file});
+    };
+    await wait(settle);
+    await app('deactivate');
+    await wait(settle);
+    await app('activate');
+    await wait(settle);
+    await app('back');
+    await wait(settle);
+    await look('menu-after-back');
+    await app('back');
+    await wait(settle);
+    await look('leave-question');
+    const leave = {x: 516, y: 256};
+    if ((await drive.ask(`at ${leave.x} ${leave.y}`)).name !== 'btnYes')
+        fail('the question whether to leave has moved');
+    await send(0, leave.x, leave.y);
+    touches.push([tick, 2, leave.x, leave.y]);
+    if ((await drive.quits(`up ${leave.x} ${leave.y}`)) !== 0)
+        fail('the native game did not quit well');
+    checkpoints.push({tick: tick + 1, quits: true});
+    return {touches, checkpoints, ticks: won, score: globals.finalScore};
+}
+
+// Debian's browser, or another named by $CHROMIUM.
+function browserPath() {
+    if (process.env.CHROMIUM)
+        return process.env.CHROMIUM;
+    for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+        const file = path.join(folder, 'chromium');
+        if (folder && fs.existsSync(file))
+            return file;
+    }
+    fail('no chromium on the PATH');
+}
+
+function serve(folder) {
+    const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\/+/, '');
+        const file = path.join(folder, name || 'index.html');
+        if (!file.startsWith(path.resolve(folder) + path.sep) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// How far two pictures are apart, worked out in the page: the mean difference of their channels.
+async function difference(page, nativeFile, webShot) {
+    const native = fs.readFileSync(nativeFile).toString('base64');
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (base64) => {
+            const png = Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0));
+            const picture = await createImageBitmap(new Blob([png], {type: 'image/png'}));
+            const sheet = document.createElement('canvas');
+            sheet.width = picture.width;
+            sheet.height = picture.height;
+            const drawing = sheet.getContext('2d');
+            drawing.drawImage(picture, 0, 0);
+            return drawing.getImageData(0, 0, sheet.width, sheet.height);
+        };
+        const [one, two] = [await pixels(a), await pixels(b)];
+        if (one.width !== two.width || one.height !== two.height)
+            return {mean: 255, worst: 255};
+        const side = 16, across = Math.ceil(one.width / side);
+        const tiles = new Float64Array(across * Math.ceil(one.height / side));
+        let sum = 0;
+        for (let y = 0; y < one.height; ++y) {
+            for (let x = 0; x < one.width; ++x) {
+                const i = 4 * (y * one.width + x);
+                let apart = 0;
+                for (let c = 0; c < 3; ++c)
+                    apart += Math.abs(one.data[i + c] - two.data[i + c]);
+                sum += apart;
+                tiles[Math.floor(y / side) * across + Math.floor(x / side)] += apart;
+            }
+        }
+        return {mean: sum / (one.width * one.height * 3), worst: Math.max(...tiles) / (side * side * 3)};
+    }, [native, webShot.toString('base64')]);
+}
+
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+// The taps of the auto player that lead from the loading screen to the next three screens.
+function firstTaps(native) {
+    const taps = [];
+    for (let i = 0; i + 1 < native.touches.length && taps.length < 3; ++i) {
+        const [tick, phase, x, y] = native.touches[i];
+        if (phase === 0 && native.touches[i + 1][0] === tick && native.touches[i + 1][1] === 2)
+            taps.push([x, y]);
+    }
+    return taps;
+}
+
+async function measureSpeed(browser, url, taps, problems) {
+    const slower = Number(options.speed);
+    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            problems.push('error: ' + message.text());
+    });
+    await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: slower});
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+    const rate = async (seconds) => {
+        const [ticks, begun] = [await page.evaluate(() => window.quillaby.ticks), Date.now()];
+        await sleep(seconds);
+        return (await page.evaluate(() => window.quillaby.ticks) - ticks) / ((Date.now() - begun) / 1000);
+    };
+    const measured = [['loading', await rate(6)]];
+    for (const [x, y] of taps) {
+        await page.touchscreen.tap(x, y);
+        const coming = await rate(3);
+        measured.push([`after a tap at ${x} ${y} (${coming.toFixed(1)} while it came)`, await rate(6)]);
+    }
+    for (const [where, ticks] of measured) {
+        console.log(`${ticks.toFixed(1)} ticks a second, the processor ${slower} times slower: ${where}`);
+        if (ticks < 24)
+            problems.push(`only ${ticks.toFixed(1)} ticks a second: ${where}`);
+    }
+    await context.close();
+}
+
+// Replays the native game's touches on the page, tick for tick, and compares.
+async function playStepped(browser, url, native, shots, problems) {
+    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warning')
+            problems.push(message.type() + ': ' + message.text());
+    });
+    page.on('pageerror', (error) => problems.push('error: ' + error.message));
+    const input = await context.newCDPSession(page);
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+
+    let tick = 0, touched = 0, next = 0, score = null;
+    const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
+        tick = target;
+    });
+    for (const checkpoint of native.checkpoints) {
+        while (tick < checkpoint.tick) {
+            for (; next < native.touches.length && native.touches[next][0] === tick; ++next) {
+                const [, phase, x, y] = native.touches[next];
+                if (phase === 'back') {
+                    await page.keyboard.press('Escape');
+                } else if (typeof phase === 'string') {
+                    // What the phone's Activity calls on pausing and resuming.
+                    await page.evaluate((event) => window.quillaby[event](), phase);
+                } else {
+                    const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
+                    await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
+                    ++touched;
+                }
+            }
+            if (touched)
+                await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
+            const upTo = next < native.touches.length ? Math.min(native.touches[next][0], checkpoint.tick)
+                                                      : checkpoint.tick;
+            await stepTo(Math.max(upTo, tick + 1));
+        }
+        if (checkpoint.quits) {
+            const quit = await page.evaluate(() => window.quillaby.hasQuit);
+            console.log(`quits at tick ${checkpoint.tick}: ${quit ? 'yes' : 'no'}`);
+            if (!quit)
+                problems.push('the page did not quit when the game did');
+            continue;
+        }
+        if (checkpoint.screen === 'win')
+            score = await page.evaluate(() => window.quillaby.score());
+        const shot = await page.screenshot();
+        fs.writeFileSync(path.join(shots, `web-${checkpoint.tick}-${checkpoint.screen}.png`), shot);
+        const apart = await difference(page, checkpoint.file, shot);
+        const figures = `${apart.mean.toFixed(2)} on the whole, ${apart.worst.toFixed(1)} in the worst tile`;
+        console.log(`${checkpoint.screen} at tick ${checkpoint.tick}: apart by ${figures}`);
+        if (apart.mean > allowedDifference || apart.worst > allowedInTile)
+            problems.push(`${checkpoint.screen} at tick ${checkpoint.tick} looks different (${figures})`);
+    }
+    const misses = await page.evaluate(() => window.quillaby.misses);
+    console.log(`web: score ${score} on the win screen; ${tick} ticks and ${touched} touch events in all`);
+    const times = (await page.evaluate(() => window.quillaby.frameTimes)).sort((a, b) => a - b);
+    const share = (ms) => times.filter((time) => time > ms).length / times.length;
+    console.log(`frames: median ${times[times.length >> 1].toFixed(1)} ms, 99th percentile ` +
+                `${times[Math.floor(times.length * 0.99)].toFixed(1)} ms, longest ${times.at(-1).toFixed(0)} ms, ` +
+                `${(100 * share(40)).toFixed(1)} % over 40 ms`);
+    if (score !== native.score)
+        problems.push(`the score is ${score}, natively ${native.score}`);
+    if (misses.length)
+        problems.push('the art missed ' + misses.join(', '));
+    const sounds = await page.evaluate(() => window.quillaby.sounds);
+    console.log(`sounds: ${sounds.started} started, ${sounds.undecodable} that could not be decoded`);
+    if (sounds.undecodable > 0 || sounds.started === 0)
+        problems.push('the sounds do not all play');
+    await context.close();
+}
+
+async function main() {
+    const shots = path.resolve(options.shots);
+    fs.mkdirSync(shots, {recursive: true});
+    const started = Date.now();
+    const native = await recordNativeGame(shots);
+    console.log(`native: win after ${native.ticks} ticks and ${native.touches.length} touches, score ` +
+                `${native.score} (${((Date.now() - started) / 1000).toFixed(0)} s)`);
+
+    const server = await serve(path.resolve(options.site));
+    const root = process.getuid && process.getuid() === 0;
+    const browser = await chromium.launch({
+        executablePath: browserPath(),
+        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--no-first-run', '--autoplay-policy=no-user-gesture-required', ...(root ? ['--no-sandbox'] : [])],
+    });
+    const problems = [];
+    try {
+        const site = `http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}`;
+        if (options.speed)
+            await measureSpeed(browser, site, firstTaps(native), problems);
+        else
+            await playStepped(browser, site + '&clock=stepped', native, shots, problems);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+    for (const problem of problems)
+        console.error('playthrough: ' + problem);
+    console.log(`${problems.length ? 0 : 1} passed, ${problems.length ? 1 : 0} failed`);
+    process.exit(problems.length ? 1 : 0);
+}
+
+main().catch((error) => fail(error.stack || String(error)));
