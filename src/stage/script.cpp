@@ -20,18 +20,6 @@ Action alternatives(std::vector<Row> rows) {
     };
 }
 
-Condition isNot(Condition condition) {
-    return [=](const Run& run) { return !condition(run); };
-}
-
-Condition both(Condition first, Condition second) {
-    return [=](const Run& run) { return first(run) && second(run); };
-}
-
-Condition either(Condition first, Condition second) {
-    return [=](const Run& run) { return first(run) || second(run); };
-}
-
 Frames::Frames(std::initializer_list<Frames> parts) {
     for (const Frames& part : parts)
         numbers.insert(numbers.end(), part.numbers.begin(), part.numbers.end());

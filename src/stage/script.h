@@ -60,10 +60,6 @@ Action firstOf(Rows... rows) {
     return alternatives({std::move(rows)...});
 }
 
-Condition isNot(Condition condition);
-Condition both(Condition first, Condition second);
-Condition either(Condition first, Condition second);
-
 // A frame or several: `3`, `{1, 8, 15}`, `{range(13, 20), 22}`.
 struct Frames {
     Frames(int frame) : numbers{frame} {}
