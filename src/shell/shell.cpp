@@ -14,11 +14,12 @@ bool Shell::allowsTurn(Orientation from, Orientation to) const {
     return mainClass().onOrientationChanging(from, to);
 }
 
-DrawList Shell::drawIcon(float side) {
-    const auto icon = stage_.make("app_icon");
+// Each is drawn from (0, 0) to (128, 128).
+DrawList Shell::drawIcon(float side, const std::string& symbol) {
+    constexpr float artSide = 128;
+    const auto icon = stage_.make(symbol);
     stage_.tidyUp();
-    const Rect square{0, 0, side, side};
-    return drawingOf(*icon, Matrix::onto(square) * Matrix::onto(icon->bounds()).inverse().value_or(Matrix{}), square);
+    return drawingOf(*icon, Matrix::scaling(side / artSide, side / artSide), {0, 0, side, side});
 }
 
 } // namespace quillaby

@@ -20,8 +20,9 @@ public:
     Size stageSize() const override { return stage_.size(); }
     DrawList draw() const override { return stage_.draw(); }
 
-    // The app's icon, filling a square of this side.
-    DrawList drawIcon(float side);
+    // The app's icon, or one of its layers (`app_icon_ground`, `app_icon_face`) for a launcher that cuts icons to its
+    // own shape, filling a square of this side.
+    DrawList drawIcon(float side, const std::string& symbol = "app_icon");
 
     Stage& stage() { return stage_; }
     MainClass& mainClass() const { return *main_.as<MainClass>(); }

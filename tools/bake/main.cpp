@@ -14,7 +14,7 @@ constexpr const char* usage = "usage: quillaby-bake ASSETS OUTPUT CACHE [--draft
                               "  --draft  write the packs in spite of mistakes, without what is wrong\n";
 
 // The shell's pack holds these and what they show; the game's pack holds the rest.
-const std::vector<std::string> shellSymbols = {"MainClass", "app_icon"};
+const std::vector<std::string> shellSymbols = {"MainClass", "app_icon", "app_icon_ground", "app_icon_face"};
 
 int bakeAll(const fs::path& assets, const fs::path& output, const fs::path& cache, bool draft) {
     bake::useFonts(assets / "fonts", cache);

@@ -162,7 +162,13 @@ struct Driver::Commands {
 
     void icon() {
         const std::string file = words.word("file");
-        require(iconOf(game.shell()).writePng(file), file);
+        const int side = words.empty() ? 384 : words.number<int>("side");
+        const std::string symbol = words.empty() ? "app_icon" : words.word("layer");
+        if (side < 1 || side > 1024)
+            throw std::runtime_error("bad side");
+        if (symbol != "app_icon" && symbol != "app_icon_ground" && symbol != "app_icon_face")
+            throw std::runtime_error("no such layer of the icon");
+        require(iconOf(game.shell(), side, symbol).writePng(file), file);
     }
 
     void showSymbol(bool allFrames) {

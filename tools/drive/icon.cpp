@@ -5,12 +5,12 @@
 namespace quillaby::drive {
 
 // The compositor's screen is opaque, so the alpha comes from how much of two different backdrops shows through.
-Surface iconOf(Shell& shell) {
-    constexpr Size size{384, 384};
+Surface iconOf(Shell& shell, int side, const std::string& symbol) {
+    const Size size{side, side};
     Compositor onBlack(size), onWhite(size);
     onBlack.setBackdrop(0);
     for (Compositor* compositor : {&onBlack, &onWhite})
-        compositor->draw(shell.drawIcon(size.width), size);
+        compositor->draw(shell.drawIcon(side, symbol), size);
 
     Surface icon(size);
     for (std::size_t at = 0; at < icon.pixels().size(); ++at) {

@@ -5,7 +5,7 @@
 
 namespace quillaby::drive {
 
-// The app's icon on a clear ground, large enough for any launcher.
-Surface iconOf(Shell& shell);
+// The app's icon, or one of its layers, on a clear ground.
+Surface iconOf(Shell& shell, int side = 384, const std::string& symbol = "app_icon");
 
 } // namespace quillaby::drive
