@@ -120,6 +120,19 @@ QUILLABY_EXPORT(quillaby_image_length) int quillabyImageLength(int image) {
     return static_cast<int>(game->screen.imageBytes(image).size());
 }
 
+// A large image comes in bands, from the top down, which the page puts together; the others have none.
+QUILLABY_EXPORT(quillaby_image_bands) int quillabyImageBands(int image) {
+    return static_cast<int>(game->screen.imageBands(image).size());
+}
+
+QUILLABY_EXPORT(quillaby_image_band) const std::uint8_t* quillabyImageBand(int image, int band) {
+    return game->screen.imageBands(image).at(band).data();
+}
+
+QUILLABY_EXPORT(quillaby_image_band_length) int quillabyImageBandLength(int image, int band) {
+    return static_cast<int>(game->screen.imageBands(image).at(band).size());
+}
+
 QUILLABY_EXPORT(quillaby_filter) void quillabyFilter(int handle, std::uint8_t* rgba, int length) {
     game->screen.filter(handle, bytesAt(rgba, length));
 }

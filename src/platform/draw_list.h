@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,19 @@ namespace quillaby {
 using Bytes = std::vector<std::uint8_t>;
 
 // A compressed bitmap. It stays at one address for the whole run, so platforms cache by that address.
+// A large one is stored as bands of `bandRows` rows from the top, the last one shorter, each a whole WebP file of the
+// image's width, so that they decode side by side. Their rows are a multiple of the codec's blocks, so that no block
+// straddles two bands.
 struct Image {
+    static constexpr int bandRows = 256;
+
     Size size;
-    Bytes webp;
+    Bytes webp; // of the whole image, when it has no bands
+    std::vector<Bytes> bands;
+
+    int rowsOfBand(std::size_t band) const {
+        return std::min(bandRows, size.height - static_cast<int>(band) * bandRows);
+    }
 };
 
 // Four rows (red, green, blue, alpha) of four factors and an offset, on unpremultiplied channels from 0 to 255.

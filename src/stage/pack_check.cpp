@@ -28,9 +28,17 @@ bool isSound(Size size) {
     return within(size.width, 1, maxPixels) && within(size.height, 1, maxPixels);
 }
 
+// Bands cover the image from top to bottom. What each one holds is only known as it is decoded.
+bool isSound(const Image& image) {
+    if (!isSound(image.size))
+        return false;
+    const std::size_t bands = (image.size.height + Image::bandRows - 1) / Image::bandRows;
+    return image.bands.empty() || (image.webp.empty() && image.bands.size() == bands);
+}
+
 bool isSound(const Picture& picture) {
     const Size cells = picture.maskSize;
-    return isSound(picture.bounds) && isSound(picture.image.size) && isSound(cells) &&
+    return isSound(picture.bounds) && isSound(picture.image) && isSound(cells) &&
            isIndex((cells.width * cells.height - 1) / 8, picture.mask.size());
 }
 

@@ -20,7 +20,7 @@ template <class T, class Wanted>
 concept Is = std::is_same_v<std::remove_const_t<T>, Wanted>;
 
 auto fields(Is<Image> auto& it) {
-    return std::tie(it.size, it.webp);
+    return std::tie(it.size, it.webp, it.bands);
 }
 auto fields(Is<Picture> auto& it) {
     return std::tie(it.name, it.bounds, it.image, it.maskSize, it.mask);

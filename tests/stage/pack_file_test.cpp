@@ -43,6 +43,23 @@ TEST(PackFile, EveryCutAndEveryChangedByteIsRefused) {
     }
 }
 
+// Bands must cover the image from top to bottom, in place of its whole file. What each one holds is up to the decoder.
+TEST(PackFile, BandsThatDoNotCoverTheImageAreRefused) {
+    const auto withBands = [](std::size_t count, bool andWhole) {
+        Pack pack = *readPack(smallPackFile());
+        Image& image = pack.pictures.front().image;
+        image.size.height = 2 * Image::bandRows + 1;
+        image.bands.assign(count, Bytes{1, 2, 3});
+        if (!andWhole)
+            image.webp.clear();
+        return readPack(writePack(pack)).has_value();
+    };
+    EXPECT_TRUE(withBands(3, false));
+    EXPECT_TRUE(withBands(0, true));
+    for (const auto& [count, andWhole] : {std::pair{2, false}, {4, false}, {3, true}, {1, false}})
+        EXPECT_FALSE(withBands(count, andWhole)) << count << " bands" << (andWhole ? " and a whole file" : "");
+}
+
 // The sanitizers are the judges here.
 TEST(PackFile, DamageBehindAGoodChecksumIsRefusedOrSafeToPlay) {
     const Bytes file = smallPackFile();

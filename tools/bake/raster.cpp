@@ -16,11 +16,12 @@
 namespace quillaby::bake {
 namespace {
 
-constexpr int revision = 3;           // raise it when the same source would give another picture
+constexpr int revision = 4;           // raise it when the same source would give another picture
 constexpr float pixelsPerUnit = 2.4f; // 800 units on a screen 1920 wide
 constexpr float longestZoomedSide = 1600;
 constexpr float longestSide = 4096;
-constexpr std::uint32_t leastInk = 40; // of 255; anything fainter lets touches through
+constexpr std::uint32_t leastInk = 40;   // of 255; anything fainter lets touches through
+constexpr int largePicture = 512 * 1024; // pixels
 
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -140,11 +141,10 @@ bool isTransparency(std::span<const std::uint8_t> chunk) {
 // if the plane was stored with a palette and at four otherwise: a large background would take tens of megabytes for a
 // moment. The quickest effort always stores it with a palette, and loses nothing of it, so for large pictures the plane
 // is taken from such an encoding and the colours from a careful one. The palette takes more room in the pack.
-Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
-    constexpr int largePicture = 512 * 1024; // pixels
+Bytes encode(std::vector<std::uint32_t>& pixels, Size size, bool isLarge) {
     const Bytes careful = encode(pixels, size, 4);
     const auto chunks = chunksOf(careful);
-    if (size.width * size.height < largePicture || std::ranges::none_of(chunks, isTransparency))
+    if (!isLarge || std::ranges::none_of(chunks, isTransparency))
         return careful;
     const Bytes quick = encode(pixels, size, 0);
     const auto quickChunks = chunksOf(quick);
@@ -161,6 +161,21 @@ Bytes encode(std::vector<std::uint32_t>& pixels, Size size) {
     for (int byte = 0; byte < 4; ++byte)
         webp[4 + byte] = length >> 8 * byte & 255;
     return webp;
+}
+
+// A large picture is stored in bands, which decode side by side.
+void encode(std::vector<std::uint32_t>& pixels, Image& image) {
+    const auto [width, height] = image.size;
+    const bool isLarge = width * height >= largePicture;
+    if (!isLarge || height <= Image::bandRows) {
+        image.webp = encode(pixels, image.size, isLarge);
+        return;
+    }
+    for (std::size_t band = 0; band * Image::bandRows < static_cast<std::size_t>(height); ++band) {
+        const auto first = pixels.begin() + band * Image::bandRows * width;
+        std::vector<std::uint32_t> rows(first, first + image.rowsOfBand(band) * width);
+        image.bands.push_back(encode(rows, {width, image.rowsOfBand(band)}, isLarge));
+    }
 }
 
 Picture draw(const std::string& fragment, float step) {
@@ -191,7 +206,7 @@ Picture draw(const std::string& fragment, float step) {
             picture.mask[bit / 8] |= (row[x] >> 24 >= leastInk) << bit % 8;
         }
     }
-    picture.image.webp = encode(pixels, picture.image.size);
+    encode(pixels, picture.image);
     return picture;
 }
 

@@ -2,7 +2,9 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 namespace quillaby {
 
@@ -13,37 +15,81 @@ Bitmap::Bitmap(const BitmapRecipe& recipe)
     mapCells();
 }
 
-void Bitmap::decode(const BitmapRecipe& recipe) {
+namespace {
+
+// Decodes a WebP file that must be of `stored` size into `rows`, a stride apart, scaled to `wanted`. Whatever a damaged
+// file says, the decoder writes nothing outside those rows, and what it wrote before it stopped is cleared.
+void decodeInto(const Bytes& webp, Size stored, Size wanted, std::span<Pixel> rows, int stride) {
+    const std::size_t reach = std::size_t{1} * stride * (wanted.height - 1) + wanted.width;
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config))
+    if (reach > rows.size() || !WebPInitDecoderConfig(&config))
         return;
-    const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
-    config.options.use_scaling = Size{recipe.width, recipe.height} != recipe.image->size;
-    config.options.use_threads = recipe.image->size.width * recipe.image->size.height >= 512 * 1024; // a helper filters
-    config.options.scaled_width = recipe.width;
-    config.options.scaled_height = recipe.height;
+    config.options.use_scaling = wanted != stored;
+    config.options.use_threads = stored.width * stored.height >= 512 * 1024; // a helper filters
+    config.options.scaled_width = wanted.width;
+    config.options.scaled_height = wanted.height;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), 4 * stride(), inside.size_bytes()};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(rows.data()), 4 * stride, 4 * reach};
 
-    // A damaged pack may lie about the size, and the decoder would then write over the margin.
-    const Bytes& webp = recipe.image->webp;
-    Size stored;
-    if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == recipe.image->size)
-        WebPDecode(webp.data(), webp.size(), &config);
+    Size size;
+    if (!WebPGetInfo(webp.data(), webp.size(), &size.width, &size.height) || size != stored)
+        return;
+    if (WebPDecode(webp.data(), webp.size(), &config) != VP8_STATUS_OK)
+        for (int row = 0; row < wanted.height; ++row)
+            std::ranges::fill(rows.subspan(std::size_t{1} * row * stride, wanted.width), 0);
 }
 
-// A picture's transparency follows its header, and its bits tell first whether it is stored with a palette.
-std::size_t Bitmap::decodingBytes(const Image& image) {
-    const Bytes& webp = image.webp;
-    const std::size_t pixels = std::size_t{1} * image.size.width * image.size.height;
+// While it decodes a file, the decoder holds its plane of transparency, whose encoding its header tells.
+std::size_t decodingBytesOf(const Bytes& webp, Size size) {
+    const std::size_t pixels = std::size_t{1} * size.width * size.height;
     std::size_t at = 12;
     while (at + 9 < webp.size() && std::string_view(reinterpret_cast<const char*>(&webp[at]), 4) != "ALPH")
         at += (9 + (webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16 | std::size_t{webp[at + 7]} << 24)) & ~1;
     if (at + 9 >= webp.size())
-        return 64 * image.size.width;
+        return 64 * size.width;
     const bool hasPalette = (webp[at + 9] & 7) == 7; // a transform, and it is the palette
     return (hasPalette ? 3 : 6) * pixels;
+}
+
+} // namespace
+
+// The bands of an image decode side by side, each scaled to its share of the rows: they meet where they would in the
+// whole image.
+void Bitmap::decode(const BitmapRecipe& recipe) {
+    const Image& image = *recipe.image;
+    const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
+    if (image.bands.empty()) {
+        decodeInto(image.webp, image.size, {recipe.width, recipe.height}, inside, stride());
+        return;
+    }
+
+    const auto rowOf = [&](std::size_t band) {
+        const std::int64_t stored = std::int64_t{1} * static_cast<int>(band) * Image::bandRows;
+        return static_cast<int>(std::min<std::int64_t>(recipe.height, (stored * recipe.height + image.size.height / 2) /
+                                                                          image.size.height));
+    };
+    const auto decodeBand = [&](std::size_t band) {
+        const int top = rowOf(band), bottom = rowOf(band + 1);
+        if (bottom > top)
+            decodeInto(image.bands[band], {image.size.width, image.rowsOfBand(band)}, {recipe.width, bottom - top},
+                       inside.subspan(std::size_t{1} * top * stride()), stride());
+    };
+    std::vector<std::jthread> others;
+    for (std::size_t band = 1; band < image.bands.size(); ++band)
+        others.emplace_back(decodeBand, band);
+    decodeBand(0);
+}
+
+// A picture's transparency follows its header, and its bits tell first whether it is stored with a palette. The bands
+// of an image decode all at once.
+std::size_t Bitmap::decodingBytes(const Image& image) {
+    if (image.bands.empty())
+        return decodingBytesOf(image.webp, image.size);
+    std::size_t bytes = 0;
+    for (std::size_t band = 0; band < image.bands.size(); ++band)
+        bytes += decodingBytesOf(image.bands[band], {image.size.width, image.rowsOfBand(band)});
+    return bytes;
 }
 
 // The last cell of a row may reach into the margin, and then counts as having gaps.

@@ -17,7 +17,8 @@ public:
     explicit Bitmap(const BitmapRecipe& recipe);
 
     // About the most bytes that decoding `image` holds for a while, whatever the size of its bitmap: a picture with
-    // clear parts keeps its whole plane of transparency, twice, and as four bytes a pixel unless it has a palette.
+    // clear parts keeps its whole plane of transparency, twice, and as four bytes a pixel unless it has a palette. The
+    // bands of an image count together, as they decode at once.
     static std::size_t decodingBytes(const Image& image);
 
     Size size() const { return size_; }

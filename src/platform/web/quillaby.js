@@ -206,13 +206,22 @@
     const images = new Map(); // image -> {picture, users} or, while it decodes, {decoding}
     const bitmaps = new Map(); // handle -> {picture, image}
 
+    // A large image comes in bands from the top down, which are decoded side by side and put together.
     function decodeImage(image) {
         let entry = images.get(image);
         if (!entry) {
-            const webp = bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice();
+            const decodeWebp = (at, length) =>
+                createImageBitmap(new Blob([bytes(at, length).slice()], {type: 'image/webp'}));
+            const bands = [];
+            for (let band = 0; band < game.quillaby_image_bands(image); ++band)
+                bands.push(decodeWebp(game.quillaby_image_band(image, band),
+                                      game.quillaby_image_band_length(image, band)));
+            const decoded = bands.length > 0
+                                ? Promise.all(bands).then(joinBands)
+                                : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image));
             entry = {users: 0, picture: null};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            entry.decoding = createImageBitmap(new Blob([webp], {type: 'image/webp'}))
+            entry.decoding = decoded
                                  .catch(() => createImageBitmap(new ImageData(1, 1)))
                                  .then((picture) => {
                                      entry.picture = picture;
@@ -220,6 +229,19 @@
             images.set(image, entry);
         }
         return entry;
+    }
+
+    function joinBands(bands) {
+        const whole = new OffscreenCanvas(Math.max(...bands.map((band) => band.width)),
+                                          bands.reduce((rows, band) => rows + band.height, 0));
+        const drawing = whole.getContext('2d');
+        let top = 0;
+        for (const band of bands) {
+            drawing.drawImage(band, 0, top);
+            top += band.height;
+            band.close();
+        }
+        return whole.transferToImageBitmap();
     }
 
     function makeBitmap(handle, image, width, height, spread, filtered) {
