@@ -139,6 +139,7 @@ double measurePeakMemory(Size size) {
             sounds.emplace(game.shell().stage().library());
         window.show(game.shell().draw(), game.shell().stageSize());
     });
+    window.forgetImages();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

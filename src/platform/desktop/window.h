@@ -22,6 +22,8 @@ public:
     Size size() const;
     void show(const DrawList& frame, Size stage);
     void forgetPicture() { exposed_ = true; }
+    // Drops the bitmaps, and waits for any that is still being decoded: before the images that they show go.
+    void forgetImages() { compositor_.reset(); }
     void setIcon(const DrawList& icon, int side);
     void setCursor(Cursor cursor);
 

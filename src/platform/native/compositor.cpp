@@ -59,7 +59,7 @@ public:
 private:
     void serve(std::stop_token stop) {
         std::unique_lock lock(mutex_);
-        while (called_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+        while (called_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
             const BitmapRecipe recipe = waiting_.front();
             waiting_.pop_front();
             lock.unlock();
