@@ -64,10 +64,10 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
         return;
     }
 
+    // Where a band begins in the bitmap: its first stored row, scaled and rounded.
     const auto rowOf = [&](std::size_t band) {
-        const std::int64_t stored = std::int64_t{1} * static_cast<int>(band) * Image::bandRows;
-        return static_cast<int>(std::min<std::int64_t>(recipe.height, (stored * recipe.height + image.size.height / 2) /
-                                                                          image.size.height));
+        const std::int64_t stored = std::min<std::int64_t>(image.size.height, std::int64_t{Image::bandRows} * band);
+        return static_cast<int>((stored * recipe.height + image.size.height / 2) / image.size.height);
     };
     const auto decodeBand = [&](std::size_t band) {
         const int top = rowOf(band), bottom = rowOf(band + 1);
@@ -77,7 +77,8 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
     };
     std::vector<std::jthread> others;
     for (std::size_t band = 1; band < image.bands.size(); ++band)
-        others.emplace_back(decodeBand, band);
+        if (rowOf(band + 1) > rowOf(band))
+            others.emplace_back(decodeBand, band);
     decodeBand(0);
 }
 
