@@ -48,10 +48,12 @@ void addMirrorLoops(Scripts& scripts) {
         .on(26, posedIn(Level3, when(equals(&Host::talkCount, 0), replayFrom("continuetalk"))))
         .on(29, thinksOfTheWand);
 
-    // She claps for the bright room, and asks to be carried to the toy box.
+    // She claps for the bright room, and asks to be carried to the toy box. Her reflection starts each clap again
+    // where she does, or it would fall a frame behind her at every clap; it counts nothing.
     scripts.clip("Mc_Babystndstp4clap1_1021")
-        .on(5, asHerself(Level3, checkFirst(2).from(1).exit(stop, stopSound(SOUND_CLAP), showHint("h_box"),
-                                                            handOff("normal"))));
+        .on(5, asHerself(Level3,
+                         checkFirst(2).from(1).exit(stop, stopSound(SOUND_CLAP), showHint("h_box"), handOff("normal"))))
+        .on(5, posedIn(Level3, when(holder.isNamed("mpimsy"), replayFrom(1))));
 }
 
 void addMirrors(Scripts& scripts) {

@@ -77,6 +77,20 @@ TEST_F(Level3Story, HerReflectionFollowsHerAndNeitherCountsNorSilencesHer) {
     EXPECT_EQ(child("mpimsy")->label(), "blank");
 }
 
+TEST_F(Level3Story, HerReflectionClapsInStepWithHer) {
+    ASSERT_TRUE(game.playUntil([&] { return pose() == "clap1"; }));
+    int ticks = 0;
+    ASSERT_TRUE(game.waitUntil([&] {
+        if (pose() != "clap1")
+            return true;
+        EXPECT_EQ(child("mpimsy.inbaby")->frame(), child("pimsy1.inbaby")->frame()) << "tick " << ticks;
+        ++ticks;
+        return false;
+    }));
+    EXPECT_EQ(ticks, 3 * 4) << "three claps";
+    EXPECT_EQ(child("mpimsy")->label(), "normal");
+}
+
 TEST_F(Level3Story, ADollFitsOnlyItsOwnSlot) {
     ASSERT_TRUE(game.playUntil([&] { return level().isAskingForDolls(); }));
     tapOn("doll3");
