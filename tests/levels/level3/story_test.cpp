@@ -77,18 +77,21 @@ TEST_F(Level3Story, HerReflectionFollowsHerAndNeitherCountsNorSilencesHer) {
     EXPECT_EQ(child("mpimsy")->label(), "blank");
 }
 
-TEST_F(Level3Story, HerReflectionClapsInStepWithHer) {
-    ASSERT_TRUE(game.playUntil([&] { return pose() == "clap1"; }));
-    int ticks = 0;
-    ASSERT_TRUE(game.waitUntil([&] {
-        if (pose() != "clap1")
+// From her kiss at the mirror to the clap for the bright room, her reflection moves as she does, frame for frame.
+TEST_F(Level3Story, HerReflectionMovesInStepWithHer) {
+    ASSERT_TRUE(game.playUntil([&] { return child("mpimsy")->label() != "blank"; }));
+    std::map<std::string, int> ticksIn;
+    ASSERT_TRUE(game.playUntil([&] {
+        if (child("mpimsy")->label() == "blank")
             return true;
-        EXPECT_EQ(child("mpimsy.inbaby")->frame(), child("pimsy1.inbaby")->frame()) << "tick " << ticks;
-        ++ticks;
+        const Ref real = child("pimsy1.inbaby"), reflection = child("mpimsy.inbaby");
+        EXPECT_EQ(child("mpimsy")->label(), pose());
+        EXPECT_EQ(reflection->frame(), real->frame()) << pose() << " after " << ticksIn[std::string(pose())];
+        ++ticksIn[std::string(pose())];
         return false;
     }));
-    EXPECT_EQ(ticks, 3 * 4) << "three claps";
-    EXPECT_EQ(child("mpimsy")->label(), "normal");
+    EXPECT_EQ(ticksIn["move stick"], 11);
+    EXPECT_EQ(ticksIn["clap1"], 3 * 4) << "three claps";
 }
 
 TEST_F(Level3Story, ADollFitsOnlyItsOwnSlot) {
