@@ -34,10 +34,14 @@ void hair(const Clip& picture, const PlayerLook& look) {
         setVisible(picture, {"face.crown", "face.ering1", "face.ering2"}, false);
 }
 
-void eyes(const Clip& picture, const PlayerLook& look) {
-    choose(picture, {"eye.shade1", "eye.shade2"}, look.isShade, look.shadeColor);
+void lashesAndLiner(const Clip& picture, const PlayerLook& look) {
     choose(picture, {"eye.lash1", "eye.lash2"}, look.isMascara, look.mascaraColor);
     choose(picture, {"eye.eyelid1", "eye.eyelid2"}, look.isEyeliner, look.eyeColor);
+}
+
+void eyes(const Clip& picture, const PlayerLook& look) {
+    choose(picture, {"eye.shade1", "eye.shade2"}, look.isShade, look.shadeColor);
+    lashesAndLiner(picture, look);
 }
 
 void cheeks(const Clip& picture, const PlayerLook& look) {
@@ -73,7 +77,8 @@ void bracelet(const Clip& picture, const PlayerLook& look) {
     setVisible(picture, {"rhand.bracelet"}, look.dropBracelet);
 }
 
-// Level 4's bubble holds the parts of her face loose, under names of their own.
+// Level 4's bubble holds the shades and the rest of her face loose, under names of their own; its eyes take only
+// the lashes and the liner, so that the shades are not laid on twice.
 void looseFace(const Clip& picture, const PlayerLook& look) {
     choose(picture, {"shade1", "shade2"}, look.isShade, look.shadeColor);
     choose(picture, {"face1"}, look.isComb, look.hairType);
@@ -118,7 +123,7 @@ void paintHintBaby(HostKind host, const Ref& bubble) {
     if (const Ref pose = content->find("inbaby"); pose && host == Hall)
         paintPose(Hall, pose);
     else
-        paint(content, host == Level4 ? Profile{dress, looseFace, eyes, lips} : Profile{dress});
+        paint(content, host == Level4 ? Profile{dress, looseFace, lashesAndLiner, lips} : Profile{dress});
 }
 
 void paintWalkingBaby(const Ref& body) {

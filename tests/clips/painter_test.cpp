@@ -177,6 +177,21 @@ TEST_F(Painting, MissingPartsAreSkipped) {
     paintPose(LoseScreen, Ref());
 }
 
+// The little Pimsy in level 4's hint bubble wears the same make-up as the level's, with each shade laid on once.
+TEST_F(Painting, LevelFoursBubbleShowsHerWholeMakeUp) {
+    chooseEverything();
+    const Ref bubble = stage.root().addChild(stage.make("hintbubblepimsystp5_1293"));
+    const Ref content = bubble->child("hint");
+    content->gotoAndStop("h_baby2");
+    paintHintBaby(Level4, bubble);
+    std::string text;
+    for (std::string_view part : {"shade1", "shade2", "eye.shade1", "eye.shade2", "eye.lash1", "eye.lash2",
+                                  "eye.eyelid1", "eye.eyelid2", "face1", "face1.blushL"})
+        text += std::string(content->child(part)->label()) + " ";
+    EXPECT_EQ(text + lipstickOn(content->child("lips.lips")),
+              "pink pink normal normal blue blue violet violet style3 blushviolet red");
+}
+
 // Her bare lips, and the colour of each lipstick on them.
 std::array<float, 3> onTheLips(const ColorMatrix& matrix) {
     constexpr float bare[] = {0xe8, 0x73, 0x7f};

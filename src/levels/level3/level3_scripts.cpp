@@ -29,14 +29,17 @@ void addHolders(Scripts& scripts) {
     scripts.clip("PZ_NormalFrdragwand_1128").on(1, [](const Run& run) { paintCarriedBaby(Level3, run.clip); });
 }
 
-// Her reflection plays these too. Only she herself counts: two on one counter might never finish.
+// Her reflection plays these too. Only she herself counts: two on one counter might never finish. Where she starts a
+// loop again, so does her reflection, or it would fall a frame behind her at every pass.
 void addMirrorLoops(Scripts& scripts) {
+    const Row reflectionKeepsStep = posedIn(Level3, when(holder.isNamed("mpimsy"), replayFrom(1)));
+
     // She laughs at her own kiss.
     const auto laugh = [](int limit) {
         return asHerself(Level3, checkFirst(limit).from(1).exit(stop, handOff("howtacky")));
     };
-    scripts.clip("Mc_Babystndstp3laugh1_1020").on(13, laugh(1));
-    scripts.clip("Mc_Babystndstp3laugh1makeup_1040").on(5, laugh(4));
+    scripts.clip("Mc_Babystndstp3laugh1_1020").on(13, laugh(1)).on(13, reflectionKeepsStep);
+    scripts.clip("Mc_Babystndstp3laugh1makeup_1040").on(5, laugh(4)).on(5, reflectionKeepsStep);
 
     // She tuts at the dusty room, and her reflection keeps pace by her count.
     const Action thinksOfTheWand = all(stop, posedIn(Level3, handOff("chutki")));
@@ -50,8 +53,9 @@ void addMirrorLoops(Scripts& scripts) {
 
     // She claps for the bright room, and asks to be carried to the toy box.
     scripts.clip("Mc_Babystndstp4clap1_1021")
-        .on(5, asHerself(Level3, checkFirst(2).from(1).exit(stop, stopSound(SOUND_CLAP), showHint("h_box"),
-                                                            handOff("normal"))));
+        .on(5, asHerself(Level3,
+                         checkFirst(2).from(1).exit(stop, stopSound(SOUND_CLAP), showHint("h_box"), handOff("normal"))))
+        .on(5, reflectionKeepsStep);
 }
 
 void addMirrors(Scripts& scripts) {

@@ -61,9 +61,11 @@ void Step3_Quillaby::babyReaction() {
 
 // Poses.
 
+// Her reflection takes the pose at once, so that it starts in step with her.
 void Step3_Quillaby::strikePose(std::string_view pose) {
     currentBaby->gotoAndStop(pose);
     setDressVisibility();
+    setMirrorVisibility();
 }
 
 // She claps or laughs until `endCheer`.

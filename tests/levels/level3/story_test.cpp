@@ -77,6 +77,23 @@ TEST_F(Level3Story, HerReflectionFollowsHerAndNeitherCountsNorSilencesHer) {
     EXPECT_EQ(child("mpimsy")->label(), "blank");
 }
 
+// From her kiss at the mirror to the clap for the bright room, her reflection moves as she does, frame for frame.
+TEST_F(Level3Story, HerReflectionMovesInStepWithHer) {
+    ASSERT_TRUE(game.playUntil([&] { return child("mpimsy")->label() != "blank"; }));
+    std::map<std::string, int> ticksIn;
+    ASSERT_TRUE(game.playUntil([&] {
+        if (child("mpimsy")->label() == "blank")
+            return true;
+        const Ref real = child("pimsy1.inbaby"), reflection = child("mpimsy.inbaby");
+        EXPECT_EQ(child("mpimsy")->label(), pose());
+        EXPECT_EQ(reflection->frame(), real->frame()) << pose() << " after " << ticksIn[std::string(pose())];
+        ++ticksIn[std::string(pose())];
+        return false;
+    }));
+    EXPECT_EQ(ticksIn["move stick"], 11);
+    EXPECT_EQ(ticksIn["clap1"], 3 * 4) << "three claps";
+}
+
 TEST_F(Level3Story, ADollFitsOnlyItsOwnSlot) {
     ASSERT_TRUE(game.playUntil([&] { return level().isAskingForDolls(); }));
     tapOn("doll3");
