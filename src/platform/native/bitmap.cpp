@@ -1,36 +1,81 @@
 #include "platform/native/bitmap.h"
 
+#include "platform/native/shrink.h"
+
 #include <webp/decode.h>
 
 #include <string_view>
 
 namespace quillaby {
+namespace {
 
-Bitmap::Bitmap(const BitmapRecipe& recipe)
-    : size_(recipe.bitmapSize()), pixels_(stride() * (size_.height + 2 * margin)) {
-    decode(recipe);
-    recipe.filter(pixels_, margin);
-    mapCells();
+std::size_t pixelsOf(Size size) {
+    return std::size_t{1} * size.width * size.height;
 }
 
-void Bitmap::decode(const BitmapRecipe& recipe) {
+bool isShrunk(const BitmapRecipe& recipe, Bitmap::Shrinking shrinking) {
+    const Size stored = recipe.image->size;
+    return shrinking == Bitmap::Shrinking::quickly && Size{recipe.width, recipe.height} != stored &&
+           recipe.width <= stored.width && recipe.height <= stored.height;
+}
+
+// At the size of `to`, which the decoder scales it to.
+void decode(const Image& image, Rows<Pixel> to) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return;
-    const auto inside = std::span(pixels_).subspan(indexOf(recipe.spread, recipe.spread));
-    config.options.use_scaling = Size{recipe.width, recipe.height} != recipe.image->size;
-    config.options.use_threads = recipe.image->size.width * recipe.image->size.height >= 512 * 1024; // a helper filters
-    config.options.scaled_width = recipe.width;
-    config.options.scaled_height = recipe.height;
+    config.options.use_scaling = to.size != image.size;
+    config.options.use_threads = pixelsOf(image.size) >= 512 * 1024; // a helper filters
+    config.options.scaled_width = to.size.width;
+    config.options.scaled_height = to.size.height;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), 4 * stride(), inside.size_bytes()};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(to.first), 4 * to.stride,
+                            4 * (std::size_t{1} * to.stride * (to.size.height - 1) + to.size.width)};
 
     // A damaged pack may lie about the size, and the decoder would then write over the margin.
-    const Bytes& webp = recipe.image->webp;
+    const Bytes& webp = image.webp;
     Size stored;
-    if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == recipe.image->size)
+    if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == image.size)
         WebPDecode(webp.data(), webp.size(), &config);
+}
+
+} // namespace
+
+Bitmap::Bitmap(const BitmapRecipe& recipe, Shrinking shrinking)
+    : size_(recipe.bitmapSize()), pixels_(stride() * (size_.height + 2 * margin)) {
+    const Rows<Pixel> inside = insideFor(recipe);
+    if (isShrunk(recipe, shrinking)) {
+        const Size size = recipe.image->size;
+        const int stride = (size.width + 3) / 4 * 4; // as the shrinking reads rows in fours
+        std::vector<Pixel> whole(std::size_t{1} * stride * size.height);
+        decode(*recipe.image, {whole.data(), stride, size});
+        shrink({whole.data(), stride, size}, inside);
+    } else {
+        decode(*recipe.image, inside);
+    }
+    finish(recipe);
+}
+
+Bitmap::Bitmap(const BitmapRecipe& recipe, const Bitmap& source)
+    : size_(recipe.bitmapSize()), pixels_(stride() * (size_.height + 2 * margin)) {
+    const Rows<Pixel> inside = insideFor(recipe);
+    if (source.size() == inside.size) {
+        for (int y = 0; y < inside.size.height; ++y)
+            std::copy_n(source.at(0, y), inside.size.width, inside.first + y * inside.stride);
+    } else {
+        shrink({source.at(0, 0), source.stride(), source.size()}, inside);
+    }
+    finish(recipe);
+}
+
+Rows<Pixel> Bitmap::insideFor(const BitmapRecipe& recipe) {
+    return {&pixels_[indexOf(recipe.spread, recipe.spread)], stride(), {recipe.width, recipe.height}};
+}
+
+void Bitmap::finish(const BitmapRecipe& recipe) {
+    recipe.filter(pixels_, margin);
+    mapCells();
 }
 
 // A picture's transparency follows its header, and its bits tell first whether it is stored with a palette.
@@ -44,6 +89,11 @@ std::size_t Bitmap::decodingBytes(const Image& image) {
         return 64 * image.size.width;
     const bool hasPalette = (webp[at + 9] & 7) == 7; // a transform, and it is the palette
     return (hasPalette ? 3 : 6) * pixels;
+}
+
+std::size_t Bitmap::decodingBytes(const BitmapRecipe& recipe, Shrinking shrinking) {
+    return decodingBytes(*recipe.image) +
+           (isShrunk(recipe, shrinking) ? sizeof(Pixel) * pixelsOf(recipe.image->size) : 0);
 }
 
 // The last cell of a row may reach into the margin, and then counts as having gaps.
