@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
     constexpr int iconSide = 128;
     window.setIcon(shell.drawIcon(iconSide), iconSide);
     platform.run(shell);
+    window.forgetBitmaps();
     return 0;
 }

@@ -22,6 +22,8 @@ public:
     Size size() const;
     void show(const DrawList& frame, Size stage);
     void forgetPicture() { exposed_ = true; }
+    // Lets go of the bitmaps, and waits for those being decoded, so that the packs of their pictures may go.
+    void forgetBitmaps() { compositor_.reset(); }
     void setIcon(const DrawList& icon, int side);
     void setCursor(Cursor cursor);
 
