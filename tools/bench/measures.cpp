@@ -127,11 +127,11 @@ double measurePeakMemory(Size size) {
     const Display display(size);
     Options options;
     options.size = size;
+    Playthrough game(1, size); // before the window, which may still decode its pictures when the game ends
     Window window(options);
     if (!window.failure().empty())
         throw std::runtime_error(window.failure());
 
-    Playthrough game(1, size);
     std::optional<Sounds> sounds;
     playWholeGame(game, [&](const drive::Move& move) {
         advance(game, move);

@@ -147,11 +147,24 @@ void Compositor::prepareLayers() {
         layers_.emplace_back(sprite, sprite.recipe.image ? &bitmaps_[sprite.recipe] : nullptr);
 }
 
-// Those that are hardest to decode first.
+// Those that are hardest to decode first. A bitmap is made from another of its picture where one is at hand, which
+// takes a small share of the time. A frame that decodes less than a screen, as in the middle of a scene, shrinks its
+// pictures quickly; a new scene, which decodes a great deal at once, lets the decoder scale them, which holds less.
 void Compositor::decodeInTheFrame(std::vector<BitmapCache<Bitmap>::Order> orders) {
+    std::vector<const Bitmap*> sources;
+    std::size_t decoded = 0;
+    for (const auto& order : orders) {
+        const auto source = bitmaps_.sourceFor(*order.recipe);
+        sources.push_back(source ? &bitmaps_[*source] : nullptr);
+        if (!source)
+            decoded += std::size_t{1} * order.recipe->image->size.width * order.recipe->image->size.height;
+    }
+    const auto shrinking = decoded <= std::size_t{1} * screen_.size().width * screen_.size().height
+                               ? Bitmap::Shrinking::quickly
+                               : Bitmap::Shrinking::byTheDecoder;
     std::vector<std::size_t> bytes;
-    for (const auto& order : orders)
-        bytes.push_back(Bitmap::decodingBytes(*order.recipe->image));
+    for (std::size_t index = 0; index < orders.size(); ++index)
+        bytes.push_back(sources[index] ? 0 : Bitmap::decodingBytes(*orders[index].recipe, shrinking));
     std::vector<std::size_t> sorted(orders.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     std::ranges::sort(sorted, std::greater(), [&](std::size_t index) { return bytes[index]; });
@@ -159,8 +172,12 @@ void Compositor::decodeInTheFrame(std::vector<BitmapCache<Bitmap>::Order> orders
     DecodingTurns turns;
     inParallel(orders.size(), [&](std::size_t at) {
         const std::size_t index = sorted[at];
+        if (sources[index]) {
+            orders[index].bitmap->emplace(*orders[index].recipe, *sources[index]);
+            return;
+        }
         turns.begin(bytes[index]);
-        orders[index].bitmap->emplace(*orders[index].recipe);
+        orders[index].bitmap->emplace(*orders[index].recipe, shrinking);
         turns.end(bytes[index]);
     });
 }
