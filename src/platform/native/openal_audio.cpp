@@ -14,9 +14,10 @@
 namespace quillaby {
 
 struct OpenAlAudio::Device {
-    // The limiter keeps a mix of amplified sounds from clipping.
+    // The limiter keeps a mix of amplified sounds from clipping. The game puts no effects on its sounds, so the voices
+    // need no sends to them, each of which would hold a great deal.
     Device(ALCdevice* opened, std::vector<ALCint> settings) : device(opened) {
-        settings.insert(settings.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        settings.insert(settings.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         context = device ? alcCreateContext(device, settings.data()) : nullptr;
         if (context)
             alcMakeContextCurrent(context);
