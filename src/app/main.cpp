@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
 
     const auto folder = executableFolder();
-    auto pack = readPack(readFile(folder / "shell.pack").value_or(Bytes{}));
+    auto pack = readPack(mapFile(folder / "shell.pack").value_or(SharedBytes()));
     if (!pack)
         return fail("cannot read " + (folder / "shell.pack").string(), 1);
     Window window(options);

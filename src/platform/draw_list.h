@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/shared_bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -9,12 +10,10 @@
 
 namespace quillaby {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // A compressed bitmap. It stays at one address for the whole run, so platforms cache by that address.
 struct Image {
     Size size;
-    Bytes webp;
+    SharedBytes webp;
 };
 
 // Four rows (red, green, blue, alpha) of four factors and an offset, on unpremultiplied channels from 0 to 255.

@@ -125,13 +125,12 @@ double timeLaunch(Size window) {
 
 double measurePeakMemory(Size size) {
     const Display display(size);
+    Playthrough game(1, size);
     Options options;
     options.size = size;
-    Window window(options);
+    Window window(options); // after the game, which it must not outlive while it may still be decoding its pictures
     if (!window.failure().empty())
         throw std::runtime_error(window.failure());
-
-    Playthrough game(1, size);
     std::optional<Sounds> sounds;
     playWholeGame(game, [&](const drive::Move& move) {
         advance(game, move);

@@ -22,6 +22,9 @@ public:
     Size size() const;
     void show(const DrawList& frame, Size stage);
     void forgetPicture() { exposed_ = true; }
+
+    // Also waits for those that are being decoded. The next frame shown decodes them all again.
+    void forgetBitmaps() { compositor_.reset(); }
     void setIcon(const DrawList& icon, int side);
     void setCursor(Cursor cursor);
 

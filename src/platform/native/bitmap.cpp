@@ -27,7 +27,7 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), 4 * stride(), inside.size_bytes()};
 
     // A damaged pack may lie about the size, and the decoder would then write over the margin.
-    const Bytes& webp = recipe.image->webp;
+    const SharedBytes& webp = recipe.image->webp;
     Size stored;
     if (WebPGetInfo(webp.data(), webp.size(), &stored.width, &stored.height) && stored == recipe.image->size)
         WebPDecode(webp.data(), webp.size(), &config);
@@ -35,7 +35,7 @@ void Bitmap::decode(const BitmapRecipe& recipe) {
 
 // A picture's transparency follows its header, and its bits tell first whether it is stored with a palette.
 std::size_t Bitmap::decodingBytes(const Image& image) {
-    const Bytes& webp = image.webp;
+    const SharedBytes& webp = image.webp;
     const std::size_t pixels = std::size_t{1} * image.size.width * image.size.height;
     std::size_t at = 12;
     while (at + 9 < webp.size() && std::string_view(reinterpret_cast<const char*>(&webp[at]), 4) != "ALPH")

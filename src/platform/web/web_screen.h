@@ -23,7 +23,7 @@ public:
     const std::vector<float>& frame() const { return frame_; }
 
     // The compressed bytes of an image that a new bitmap is made of.
-    const Bytes& imageBytes(int image) const { return images_.at(image)->webp; }
+    const SharedBytes& imageBytes(int image) const { return images_.at(image)->webp; }
 
     // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
     void filter(int handle, std::span<std::uint8_t> rgba) const;
