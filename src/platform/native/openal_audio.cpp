@@ -36,14 +36,18 @@ struct OpenAlAudio::Device {
     ALCcontext* context;
 };
 
-// A recording, decoded if it is short.
+// A recording to be decoded at once is held decoded only if it is short, as the clicks and pops are that a child may
+// set off again and again. A longer one is decoded as it plays, which starts it within a millisecond too, rather
+// than holding some 64 kB for each second of it all game.
 struct OpenAlAudio::Source {
+    static constexpr double longestDecoded = 1; // seconds
+
     Source(std::span<const std::uint8_t> recording, Decoding decoding) : ogg(recording) {
         Vorbis vorbis(ogg);
         channels = vorbis.channels();
         rate = vorbis.rate();
         frames = vorbis.frames();
-        if (decoding == Decoding::atOnce) {
+        if (decoding == Decoding::atOnce && frames <= longestDecoded * rate) {
             decoded.resize(std::size_t{1} * frames * channels);
             decoded.resize(vorbis.read(decoded));
             frames = static_cast<int>(decoded.size() / channels);
