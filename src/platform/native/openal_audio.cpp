@@ -36,11 +36,11 @@ struct OpenAlAudio::Device {
     ALCcontext* context;
 };
 
-// A recording to be decoded at once is held decoded only if it is short, as the clicks and pops are that a child may
-// set off again and again. A longer one is decoded as it plays, which starts it within a millisecond too, rather
-// than holding some 64 kB for each second of it all game.
+// A recording to be decoded at once is held decoded only if it is as short as the clicks and pops that a child may set
+// off again and again. A longer one, such as a word, is decoded as it plays, which starts it within a millisecond
+// too, rather than holding some 64 kB for each second of it all game.
 struct OpenAlAudio::Source {
-    static constexpr double longestDecoded = 1; // seconds
+    static constexpr double longestDecoded = 0.5; // seconds
 
     Source(std::span<const std::uint8_t> recording, Decoding decoding) : ogg(recording) {
         Vorbis vorbis(ogg);
