@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
 
     const auto folder = executableFolder();
-    auto pack = readPack(readFile(folder / "shell.pack").value_or(Bytes{}));
+    auto pack = readPack(mapFile(folder / "shell.pack").value_or(SharedBytes()));
     if (!pack)
         return fail("cannot read " + (folder / "shell.pack").string(), 1);
     Window window(options);
@@ -38,6 +38,5 @@ int main(int argc, char** argv) {
     constexpr int iconSide = 128;
     window.setIcon(shell.drawIcon(iconSide), iconSide);
     platform.run(shell);
-    window.forgetImages();
     return 0;
 }

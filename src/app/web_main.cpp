@@ -50,7 +50,8 @@ QUILLABY_EXPORT(quillaby_free) void quillabyFree(std::uint8_t* bytes) {
 // Takes the shell's pack, which the page has put in the game's memory. False if it is damaged.
 QUILLABY_EXPORT(quillaby_start)
 int quillabyStart(std::uint8_t* pack, int length, int width, int height, int arm, unsigned seedLow, unsigned seedHigh) {
-    auto shellPack = readPack(bytesAt(pack, length));
+    const auto bytes = bytesAt(pack, length);
+    auto shellPack = readPack(Bytes(bytes.begin(), bytes.end()));
     std::free(pack);
     if (!shellPack || game)
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/shared_bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 
 namespace quillaby {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // A compressed bitmap. It stays at one address for the whole run, so platforms cache by that address.
 // A large one is stored as bands of `bandRows` rows from the top, the last one shorter, each a whole WebP file of the
 // image's width, so that they decode side by side. Their rows are a multiple of the codec's blocks, so that no block
@@ -20,8 +19,8 @@ struct Image {
     static constexpr int bandRows = 256;
 
     Size size;
-    Bytes webp; // of the whole image, when it has no bands
-    std::vector<Bytes> bands;
+    SharedBytes webp; // of the whole image, when it has no bands
+    std::vector<SharedBytes> bands;
 
     int rowsOfBand(std::size_t band) const {
         return std::min(bandRows, size.height - static_cast<int>(band) * bandRows);

@@ -16,7 +16,7 @@ enum class Cursor { arrow, hand, hidden };
 // A loaded module: its code and its pack.
 struct Module {
     std::string fileName;
-    Bytes pack;
+    SharedBytes pack;
     std::function<const void*(const std::string& name)> findEntry; // null when the module has no such entry
 };
 

@@ -94,7 +94,7 @@ struct Symbol {
 
 struct Sound {
     std::string name;
-    Bytes ogg;
+    SharedBytes ogg;
 };
 
 struct Pack {

@@ -7,7 +7,7 @@
 #include <tuple>
 
 // A pack file is a magic number, the fields of the pack in the order below, and a checksum. Lists lead with their
-// length.
+// length. The pictures and sounds that are read are parts of the file, which they keep.
 
 namespace quillaby {
 namespace {
@@ -76,6 +76,7 @@ struct Writer {
 };
 
 struct Reader {
+    SharedBytes file;
     std::span<const std::uint8_t> rest;
 
     bool copy(void* to, std::size_t size) {
@@ -84,6 +85,15 @@ struct Reader {
         if (size > 0)
             std::memcpy(to, rest.data(), size);
         rest = rest.subspan(size);
+        return true;
+    }
+
+    bool read(SharedBytes& bytes) {
+        std::uint32_t length = 0;
+        if (!read(length) || length > rest.size())
+            return false;
+        bytes = file.part(rest.data() - file.data(), length);
+        rest = rest.subspan(length);
         return true;
     }
 
@@ -136,19 +146,20 @@ Bytes writePack(const Pack& pack) {
     return std::move(writer.file);
 }
 
-std::optional<Pack> readPack(std::span<const std::uint8_t> file) {
+std::optional<Pack> readPack(SharedBytes file) {
     std::uint64_t sum = 0;
     if (file.size() < sizeof sum)
         return std::nullopt;
-    const auto body = file.first(file.size() - sizeof sum);
-    if (!Reader{file.last(sizeof sum)}.read(sum) || sum != checksum(body))
+    const auto body = std::span(file).first(file.size() - sizeof sum);
+    if (!Reader{{}, std::span(file).last(sizeof sum)}.read(sum) || sum != checksum(body))
         return std::nullopt;
 
-    Reader reader{body};
+    Reader reader{file, body};
     std::uint32_t start = 0;
     Pack pack;
     if (!reader.read(start) || start != magic || !reader.read(pack) || !reader.rest.empty() || !isPlayable(pack))
         return std::nullopt;
+    file.letGo(); // every byte was read for the checksum, and the pictures and sounds are decoded much later
     return pack;
 }
 

@@ -7,7 +7,7 @@ namespace quillaby {
 
 Bytes writePack(const Pack& pack);
 
-// Nothing, unless the bytes are a whole pack that is safe to play.
-std::optional<Pack> readPack(std::span<const std::uint8_t> file);
+// Nothing, unless the bytes are a whole pack that is safe to play. Its pictures and sounds are parts of them.
+std::optional<Pack> readPack(SharedBytes file);
 
 } // namespace quillaby

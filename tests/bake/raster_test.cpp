@@ -77,7 +77,7 @@ TEST(Rasterising, ABandThatLiesShowsAsNothing) {
     const Picture picture = bandedPicture(cache);
     for (const auto& damage : std::vector<std::function<void(Image&)>>{
              [](Image& image) { image.bands[1] = image.bands.back(); },
-             [](Image& image) { image.bands[1].resize(image.bands[1].size() / 2); },
+             [](Image& image) { image.bands[1] = image.bands[1].part(0, image.bands[1].size() / 2); },
              [](Image& image) { image.bands[1] = Bytes(image.bands[1].size(), 0xff); },
          }) {
         Image image = picture.image;

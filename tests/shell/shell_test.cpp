@@ -142,7 +142,7 @@ TEST_F(Launch, AFailedLoadIsReportedAndTheNextTapTriesAgain) {
     tapStart();
     platform.loader = [](const std::string& name) {
         auto module = smallModule(name);
-        module->pack.pop_back();
+        module->pack = module->pack.part(0, module->pack.size() - 1);
         return module;
     };
     tapStart();

@@ -139,7 +139,7 @@ TEST(SoundTable, EveryEntryPlaysAndEveryRecordingIsItsOwnAndUsed) {
     std::set<Bytes> different;
     std::size_t bytes = 0;
     for (const Sound& sound : drive::gamePack()->sounds) {
-        different.insert(sound.ogg);
+        different.emplace(sound.ogg.begin(), sound.ogg.end());
         bytes += sound.ogg.size();
     }
     EXPECT_EQ(used.size(), 8 + 84);

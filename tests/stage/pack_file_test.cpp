@@ -21,16 +21,25 @@ face:
     Span& digits = pack.symbols.back().spans.emplace_back(pack.symbols.back().spans.back());
     digits.kind = Span::Kind::text;
     digits.text = "1:0";
-    pack.sounds.push_back({"effects/tick", {1, 2, 3}});
+    pack.sounds.push_back({"effects/tick", Bytes{1, 2, 3}});
     return writePack(pack);
 }
 
-TEST(PackFile, WhatIsWrittenIsReadBack) {
-    const Bytes file = smallPackFile();
+// The pictures and sounds, most of a pack, are not copied out of the file.
+TEST(PackFile, WhatIsWrittenIsReadBackWithThePicturesAndSoundsInTheFile) {
+    const SharedBytes file = smallPackFile();
     const auto pack = readPack(file);
     ASSERT_TRUE(pack);
-    EXPECT_EQ(writePack(*pack), file);
+    EXPECT_EQ(writePack(*pack), Bytes(file.begin(), file.end()));
     EXPECT_EQ(pack->findSymbol("eye")->frameOf("shut"), 2);
+
+    const auto isInFile = [&](const SharedBytes& bytes) {
+        return !bytes.empty() && bytes.begin() >= file.begin() && bytes.end() <= file.end();
+    };
+    ASSERT_FALSE(pack->pictures.empty());
+    for (const Picture& picture : pack->pictures)
+        EXPECT_TRUE(isInFile(picture.image.webp)) << picture.name;
+    EXPECT_TRUE(isInFile(pack->sounds.front().ogg));
 }
 
 TEST(PackFile, EveryCutAndEveryChangedByteIsRefused) {
@@ -39,7 +48,7 @@ TEST(PackFile, EveryCutAndEveryChangedByteIsRefused) {
         Bytes changed = file;
         changed[at] ^= 1 << at % 8;
         EXPECT_FALSE(readPack(changed)) << "changed at " << at;
-        EXPECT_FALSE(readPack(std::span(file).first(at))) << "cut at " << at;
+        EXPECT_FALSE(readPack(Bytes(file.begin(), file.begin() + at))) << "cut at " << at;
     }
 }
 
@@ -49,9 +58,9 @@ TEST(PackFile, BandsThatDoNotCoverTheImageAreRefused) {
         Pack pack = *readPack(smallPackFile());
         Image& image = pack.pictures.front().image;
         image.size.height = 2 * Image::bandRows + 1;
-        image.bands.assign(count, Bytes{1, 2, 3});
+        image.bands.assign(count, SharedBytes(Bytes{1, 2, 3}));
         if (!andWhole)
-            image.webp.clear();
+            image.webp = {};
         return readPack(writePack(pack)).has_value();
     };
     EXPECT_TRUE(withBands(3, false));

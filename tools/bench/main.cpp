@@ -59,7 +59,7 @@ int main(int count, char** words) try {
     if (measures("driver"))
         printFigure("A whole game in the driver, without drawing", timeGameWithoutDrawing() / 1000, 1, "s");
     if (measures("sound"))
-        printFigure("Making the sound controller, every effect decoded", timeSoundController(), 150, "ms");
+        printFigure("Making the sound controller, short effects decoded", timeSoundController(), 150, "ms");
     if (!measures("frames"))
         return 0;
     const auto [frames, copies] = timeFrames(largeScreen);

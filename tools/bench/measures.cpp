@@ -125,13 +125,12 @@ double timeLaunch(Size window) {
 
 double measurePeakMemory(Size size) {
     const Display display(size);
+    Playthrough game(1, size);
     Options options;
     options.size = size;
-    Playthrough game(1, size); // before the window, which may still decode its pictures when the game ends
-    Window window(options);
+    Window window(options); // after the game, which it must not outlive while it may still be decoding its pictures
     if (!window.failure().empty())
         throw std::runtime_error(window.failure());
-
     std::optional<Sounds> sounds;
     playWholeGame(game, [&](const drive::Move& move) {
         advance(game, move);
@@ -139,7 +138,6 @@ double measurePeakMemory(Size size) {
             sounds.emplace(game.shell().stage().library());
         window.show(game.shell().draw(), game.shell().stageSize());
     });
-    window.forgetImages();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -23,7 +23,7 @@ struct FrameTimes {
 FrameTimes timeFrames(Size screen);
 double timeGameWithoutDrawing();
 
-// Making the sound controller on the real mixer, which decodes every effect: the best of three.
+// Making the sound controller on the real mixer, which decodes the short effects: the best of three.
 double timeSoundController();
 
 // From starting the real game until the display has its first picture.

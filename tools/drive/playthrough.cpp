@@ -13,7 +13,7 @@ namespace quillaby::drive {
 namespace {
 
 std::shared_ptr<const Pack> loadPack(const std::string& name) {
-    auto pack = readPack(readFile(executableFolder() / name).value_or(Bytes{}));
+    auto pack = readPack(mapFile(executableFolder() / name).value_or(SharedBytes()));
     if (!pack)
         throw std::runtime_error("cannot read " + (executableFolder() / name).string());
     return std::make_shared<Pack>(std::move(*pack));
@@ -21,7 +21,7 @@ std::shared_ptr<const Pack> loadPack(const std::string& name) {
 
 // The game is linked in, so that the driver can look into it.
 std::optional<Module> loadLinkedGame(const std::string& name) {
-    auto pack = readFile(executableFolder() / (name + ".pack"));
+    auto pack = mapFile(executableFolder() / (name + ".pack"));
     if (!pack)
         return std::nullopt;
     return Module{name, std::move(*pack),

@@ -32,9 +32,11 @@ void DesktopPlatform::run(App& app) {
         if (speakers_)
             speakers_->pump();
     }
-    // The recordings belong to the app, which may now go.
+    // The recordings and the pictures belong to the app, which may now go: no voice or decoder may still be reading
+    // them.
     if (speakers_)
         speakers_->stopAll();
+    window_.forgetImages();
 }
 
 void DesktopPlatform::handle(const SDL_Event& event, App& app) {
@@ -101,7 +103,7 @@ void DesktopPlatform::loadModule(std::string_view name, std::function<void(std::
 
 std::optional<Module> DesktopPlatform::openModule(const std::string& name) const {
     const std::string fileName = name + ".so";
-    auto pack = readFile(folder_ / (name + ".pack"));
+    auto pack = mapFile(folder_ / (name + ".pack"));
     auto findEntry = pack ? openSharedObject(folder_ / fileName) : nullptr;
     if (!findEntry)
         return std::nullopt;

@@ -25,7 +25,7 @@ bool isShrunk(const BitmapRecipe& recipe, Bitmap::Shrinking shrinking) {
 
 // Decodes a WebP file that must be of `stored` size into `to`, scaled to its size. Whatever a damaged file says, the
 // decoder writes nothing outside those rows, and what it wrote before it stopped is cleared.
-void decodeInto(const Bytes& webp, Size stored, Rows<Pixel> to) {
+void decodeInto(const SharedBytes& webp, Size stored, Rows<Pixel> to) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return;
@@ -73,7 +73,7 @@ void decode(const Image& image, Rows<Pixel> to) {
 }
 
 // While it decodes a file, the decoder holds its plane of transparency, whose encoding its header tells.
-std::size_t decodingBytesOf(const Bytes& webp, Size size) {
+std::size_t decodingBytesOf(const SharedBytes& webp, Size size) {
     std::size_t at = 12;
     while (at + 9 < webp.size() && std::string_view(reinterpret_cast<const char*>(&webp[at]), 4) != "ALPH")
         at += (9 + (webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16 | std::size_t{webp[at + 7]} << 24)) & ~1;

@@ -14,9 +14,10 @@
 namespace quillaby {
 
 struct OpenAlAudio::Device {
-    // The limiter keeps a mix of amplified sounds from clipping.
+    // The limiter keeps a mix of amplified sounds from clipping. The game puts no effects on its sounds, so the voices
+    // need no sends to them, each of which would hold a great deal.
     Device(ALCdevice* opened, std::vector<ALCint> settings) : device(opened) {
-        settings.insert(settings.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        settings.insert(settings.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         context = device ? alcCreateContext(device, settings.data()) : nullptr;
         if (context)
             alcMakeContextCurrent(context);
@@ -35,14 +36,18 @@ struct OpenAlAudio::Device {
     ALCcontext* context;
 };
 
-// A recording, decoded if it is short.
+// A recording to be decoded at once is held decoded only if it is as short as the clicks and pops that a child may set
+// off again and again. A longer one, such as a word, is decoded as it plays, which starts it within a millisecond
+// too, rather than holding some 64 kB for each second of it all game.
 struct OpenAlAudio::Source {
+    static constexpr double longestDecoded = 0.5; // seconds
+
     Source(std::span<const std::uint8_t> recording, Decoding decoding) : ogg(recording) {
         Vorbis vorbis(ogg);
         channels = vorbis.channels();
         rate = vorbis.rate();
         frames = vorbis.frames();
-        if (decoding == Decoding::atOnce) {
+        if (decoding == Decoding::atOnce && frames <= longestDecoded * rate) {
             decoded.resize(std::size_t{1} * frames * channels);
             decoded.resize(vorbis.read(decoded));
             frames = static_cast<int>(decoded.size() / channels);

@@ -23,8 +23,8 @@ public:
     const std::vector<float>& frame() const { return frame_; }
 
     // The compressed bytes of an image that a new bitmap is made of, or of its bands.
-    const Bytes& imageBytes(int image) const { return images_.at(image)->webp; }
-    const std::vector<Bytes>& imageBands(int image) const { return images_.at(image)->bands; }
+    const SharedBytes& imageBytes(int image) const { return images_.at(image)->webp; }
+    const std::vector<SharedBytes>& imageBands(int image) const { return images_.at(image)->bands; }
 
     // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
     void filter(int handle, std::span<std::uint8_t> rgba) const;
