@@ -16,7 +16,7 @@ namespace quillaby {
 // image's width, so that they decode side by side. Their rows are a multiple of the codec's blocks, so that no block
 // straddles two bands.
 struct Image {
-    static constexpr int bandRows = 256;
+    static constexpr int bandRows = 128;
 
     Size size;
     SharedBytes webp; // of the whole image, when it has no bands

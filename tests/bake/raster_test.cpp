@@ -55,7 +55,7 @@ TEST(Rasterising, LargePicturesDecodeFromBandsAsOne) {
     const Picture picture = bandedPicture(cache);
     const Image& image = picture.image;
     ASSERT_EQ(image.size, (Size{600, 960}));
-    ASSERT_EQ(image.bands.size(), 4u);
+    ASSERT_EQ(image.bands.size(), std::size_t{(960 + Image::bandRows - 1) / Image::bandRows});
     EXPECT_TRUE(image.webp.empty());
 
     for (const Size size : {image.size, Size{600, 893}, Size{360, 576}, Size{780, 1248}}) {

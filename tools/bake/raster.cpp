@@ -16,12 +16,13 @@
 namespace quillaby::bake {
 namespace {
 
-constexpr int revision = 4;           // raise it when the same source would give another picture
+constexpr int revision = 5;           // raise it when the same source would give another picture
 constexpr float pixelsPerUnit = 2.4f; // 800 units on a screen 1920 wide
 constexpr float longestZoomedSide = 1600;
 constexpr float longestSide = 4096;
-constexpr std::uint32_t leastInk = 40;   // of 255; anything fainter lets touches through
-constexpr int largePicture = 512 * 1024; // pixels
+constexpr std::uint32_t leastInk = 40;    // of 255; anything fainter lets touches through
+constexpr int largePicture = 512 * 1024;  // pixels
+constexpr int bandedPicture = 160 * 1024; // pixels
 
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -167,7 +168,7 @@ Bytes encode(std::vector<std::uint32_t>& pixels, Size size, bool isLarge) {
 void encode(std::vector<std::uint32_t>& pixels, Image& image) {
     const auto [width, height] = image.size;
     const bool isLarge = width * height >= largePicture;
-    if (!isLarge || height <= Image::bandRows) {
+    if (width * height < bandedPicture || height <= Image::bandRows) {
         image.webp = encode(pixels, image.size, isLarge);
         return;
     }
