@@ -72,6 +72,7 @@ void Layer::drawOn(Tile& tile) const {
         });
     } else if (aligned_) {
         blend(tile, part, alpha_, [&, dx = static_cast<int>(m.tx), dy = static_cast<int>(m.ty)](int x, int y) {
+            __builtin_prefetch(bitmap_->at(x + dx, y + dy + 2)); // a tile reads short pieces of many rows
             return Channels::of(load(bitmap_->at(x + dx, y + dy)));
         });
     } else {
