@@ -3,13 +3,15 @@
 // The page around the game: it draws the game's frames on a canvas, plays its sounds, and passes on touches, the back
 // key and the app's lifecycle. Everything the game decides is decided in quillaby.wasm.
 //
-// `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`.
+// `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`;
+// `?times` keeps when each tick began.
 (() => {
     const tickMilliseconds = 40;
     const widestScreen = 1920;
     const keptScreens = 6; // the decoded images that are kept, in screens' worth of pixels
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
+    const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
     const phone = window.QuillabyAndroid; // the app's own bridge, only on the phone
     const canvas = document.getElementById('screen');
     const context = canvas.getContext('2d', {alpha: false});
@@ -412,9 +414,15 @@
     }
 
     function tick() {
+        while (laterTouches.length > 0 && laterTouches[0][0] <= gameTicks())
+            game.quillaby_touch(...laterTouches.shift().slice(1));
+        if (loads.fetching.size > 0)
+            ++window.quillaby.loadingTicks;
         answerLoads();
         game.quillaby_tick();
         ++window.quillaby.ticks;
+        if (timed)
+            window.quillaby.tickTimes.push(performance.now());
     }
 
     function stop() {
@@ -429,7 +437,9 @@
         context.fillRect(0, 0, canvas.width, canvas.height);
     }
 
-    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for.
+    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for, nor the
+    // time that a test holds it.
+    const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
         let due = performance.now();
         const frame = (now) => {
@@ -437,6 +447,10 @@
                 return;
             if (now < due || !active)
                 return requestAnimationFrame(frame);
+            if (gameTicks() >= window.quillaby.holdAt) {
+                ++window.quillaby.heldFrames;
+                return requestAnimationFrame(frame);
+            }
             due = Math.max(due + tickMilliseconds, now);
             tick();
             if (!quitting)
@@ -445,19 +459,31 @@
         requestAnimationFrame(frame);
     }
 
-    // Touches, in stage units. A mouse hovers; a finger only moves while it is down.
+    // Touches, in stage units. A mouse hovers; a finger only moves while it is down. A test may say before which of
+    // the game's ticks each of the touches that follow belongs, and they wait on the page for it.
     const fingers = new Set();
+    const touchTicks = [];
+    const laterTouches = []; // [tick, phase, x, y, finger]
 
+    // The browser may join moves that come within one frame; the game gets each of them.
     function touch(phase, event) {
-        ++window.quillaby.touches;
-        if (!started || quitting)
+        if (!started || quitting) {
+            ++window.quillaby.touches;
             return;
+        }
         event.preventDefault();
         const box = canvas.getBoundingClientRect();
         const finger = event.pointerType === 'mouse' ? -1 : event.pointerId;
-        const x = (event.clientX - box.left) * game.quillaby_stage_width() / box.width;
-        const y = (event.clientY - box.top) * game.quillaby_stage_height() / box.height;
-        game.quillaby_touch(phase, x, y, finger);
+        const joined = phase === 1 && event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+        for (const one of joined.length > 0 ? joined : [event]) {
+            ++window.quillaby.touches;
+            const x = (one.clientX - box.left) * game.quillaby_stage_width() / box.width;
+            const y = (one.clientY - box.top) * game.quillaby_stage_height() / box.height;
+            if (touchTicks.length === 0)
+                game.quillaby_touch(phase, x, y, finger);
+            else
+                laterTouches.push([touchTicks.shift(), phase, x, y, finger]);
+        }
     }
 
     canvas.addEventListener('pointerdown', (event) => {
@@ -529,6 +555,11 @@
         hasQuit: false,
         sounds: {started: 0, undecodable: 0},
         ticks: 0,
+        tickTimes: [], // with `?times`, when each tick began, in milliseconds
+        loadingTicks: 0, // that went by while a module was still on its way
+        holdAt: Infinity, // the clock waits before a tick once as many have gone by, not counting those
+        heldFrames: 0, // in which a tick was due but held
+        touchesAt: (ticks) => touchTicks.push(...ticks),
         touches: 0,
         back,
         activate,
