@@ -211,10 +211,12 @@
     function decodeImage(image) {
         let entry = images.get(image);
         if (!entry) {
-            const webp = bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice();
+            // The blob takes its own copy of the bytes.
+            const webp = new Blob([bytes(game.quillaby_image(image), game.quillaby_image_length(image))],
+                                  {type: 'image/webp'});
             entry = {users: 0, picture: null};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            entry.decoding = createImageBitmap(new Blob([webp], {type: 'image/webp'}))
+            entry.decoding = createImageBitmap(webp)
                                  .catch(() => createImageBitmap(new ImageData(1, 1)))
                                  .then((picture) => {
                                      entry.picture = picture;
