@@ -270,14 +270,18 @@ async function measureSpeed(browser, url, native, problems) {
     console.log(`${whole.toFixed(1)} ticks a second over the whole game, the processor ${slower} times slower; ` +
                 `the worst second ${worst.rate} ticks, from tick ${worst.from} on ${worst.screen}; ` +
                 `${loading} ticks while the game's pack came`);
-    const coming = [];
-    for (const [tick, screen] of native.screens.slice(1)) {
-        const after = Math.min(onPage(tick) + 75, upTo); // three seconds' worth
-        if (after > onPage(tick))
-            coming.push([screen, tick, rate(onPage(tick), after)]);
-    }
-    console.log('in the 3 s after each screen comes: ' +
-                coming.map(([screen, , ticks]) => `${screen} ${ticks.toFixed(1)}`).join(', '));
+    const coming = [], settled = [];
+    native.screens.slice(1).forEach(([tick, screen], at, screens) => {
+        const from = onPage(tick), after = Math.min(from + 75, upTo); // three seconds' worth
+        const until = Math.min(at + 1 < screens.length ? onPage(screens[at + 1][0]) : upTo, upTo);
+        if (after > from)
+            coming.push([screen, tick, rate(from, after)]);
+        if (until > after + 25)
+            settled.push([screen, rate(after, until)]);
+    });
+    const listed = (rates) => rates.map(([screen, ...rest]) => `${screen} ${rest.at(-1).toFixed(1)}`).join(', ');
+    console.log('in the 3 s after each screen comes: ' + listed(coming));
+    console.log('on each screen after those: ' + listed(settled));
     console.log(`web: score ${score} on the win screen, natively ${native.score}; the clock was held in ${held} frames`);
     if (whole < 24.5)
         problems.push(`only ${whole.toFixed(1)} ticks a second over the game`);
