@@ -6,8 +6,8 @@
 //
 //   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR]
 //
-// With --speed, it measures instead how many ticks a second the page keeps up on its own clock, with the processor
-// slowed that many times: on the loading screen, and on the next three screens once each has come.
+// With --speed, it measures instead how many ticks a second the page keeps up on its own clock through the whole game,
+// with the processor slowed that many times.
 // FOLDER defaults to build/web; it may be the assets of the phone's app.
 
 const {spawn} = require('node:child_process');
@@ -67,6 +67,7 @@ async function recordNativeGame(shots) {
     const drive = driver(options.seed);
     const touches = []; // [tick, phase, x, y]: phase 0 down, 1 move, 2 up; or [tick, 'deactivate' | 'activate' | 'back']
     const checkpoints = [];
+    const screens = [[0, 'loading']]; // [tick, screen] where each screen comes
     let fingerAt = null;
     let screen = 'loading', tick = 0, lastScreenAt = 0, pending = null;
     const send = async (phase, x, y) => {
@@ -100,6 +101,7 @@ async function recordNativeGame(shots) {
             screen = answer.screen;
             lastScreenAt = tick;
             pending = screen;
+            screens.push([tick, screen]);
         }
         if (pending && (tick - lastScreenAt >= settle || screen === 'win')) {
             const file = path.join(shots, `native-${tick}-${pending}.png`);
@@ -142,7 +144,7 @@ async function recordNativeGame(shots) {
     if ((await drive.quits(`up ${leave.x} ${leave.y}`)) !== 0)
         fail('the native game did not quit well');
     checkpoints.push({tick: tick + 1, quits: true});
-    return {touches, checkpoints, ticks: won, score: globals.finalScore};
+    return {touches, checkpoints, screens, ticks: won, score: globals.finalScore};
 }
 
 // Debian's browser, or another named by $CHROMIUM.
@@ -206,47 +208,88 @@ async function difference(page, nativeFile, webShot) {
     }, [native, webShot.toString('base64')]);
 }
 
-const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-
-// The taps of the auto player that lead from the loading screen to the next three screens.
-function firstTaps(native) {
-    const taps = [];
-    for (let i = 0; i + 1 < native.touches.length && taps.length < 3; ++i) {
-        const [tick, phase, x, y] = native.touches[i];
-        if (phase === 0 && native.touches[i + 1][0] === tick && native.touches[i + 1][1] === 2)
-            taps.push([x, y]);
-    }
-    return taps;
-}
-
-async function measureSpeed(browser, url, taps, problems) {
+// Plays the whole game on the page's own clock, with the processor slowed, by the native game's touches: each is sent
+// as a real touch event once the page has made as many ticks as the native game had when it touched. It measures
+// the ticks a second over the game, in each second, and in the seconds after each new screen comes.
+async function measureSpeed(browser, url, native, problems) {
     const slower = Number(options.speed);
     const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
     const page = await context.newPage();
     page.on('console', (message) => {
-        if (message.type() === 'error')
-            problems.push('error: ' + message.text());
+        if (message.type() === 'error' || message.type() === 'warning')
+            problems.push(message.type() + ': ' + message.text());
     });
-    await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: slower});
+    page.on('pageerror', (error) => problems.push('error: ' + error.message));
+    const input = await context.newCDPSession(page);
+    await input.send('Emulation.setCPUThrottlingRate', {rate: slower});
     await page.goto(url);
     await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
-    const rate = async (seconds) => {
-        const [ticks, begun] = [await page.evaluate(() => window.quillaby.ticks), Date.now()];
-        await sleep(seconds);
-        return (await page.evaluate(() => window.quillaby.ticks) - ticks) / ((Date.now() - begun) / 1000);
-    };
-    const measured = [['loading', await rate(6)]];
-    for (const [x, y] of taps) {
-        await page.touchscreen.tap(x, y);
-        const coming = await rate(3);
-        measured.push([`after a tap at ${x} ${y} (${coming.toFixed(1)} while it came)`, await rate(6)]);
+
+    // Natively a module loads at once; on the page the clock goes on while it is fetched, and the game waits. The
+    // touches of the next two seconds are sent ahead, each told which tick it belongs before, and wait on the page;
+    // the clock is held at a tick whose touches have not come yet, and does not make up for it.
+    const reached = (count) => window.quillaby.ticks - window.quillaby.loadingTicks >= count;
+    const touches = native.touches.filter(([tick, phase]) => typeof phase === 'number' && tick < native.ticks);
+    const ahead = 50;
+    await page.evaluate((tick) => (window.quillaby.holdAt = tick), touches[0][0]);
+    for (let next = 0; next < touches.length;) {
+        await page.waitForFunction(reached, touches[next][0] - ahead, {polling: 100, timeout: 0});
+        const batch = touches.slice(next).filter(([tick]) => tick < touches[next][0] + ahead);
+        await page.evaluate((ticks) => window.quillaby.touchesAt(ticks), batch.map(([tick]) => tick));
+        for (const [, phase, x, y] of batch) {
+            const type = ['touchStart', 'touchMove', 'touchEnd'][phase];
+            await input.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 2 ? [] : [{x, y}]});
+        }
+        next += batch.length;
+        await page.waitForFunction((count) => window.quillaby.touches >= count, next, {timeout: 0});
+        await page.evaluate((tick) => (window.quillaby.holdAt = tick), next < touches.length ? touches[next][0] : Infinity);
     }
-    for (const [where, ticks] of measured) {
-        console.log(`${ticks.toFixed(1)} ticks a second, the processor ${slower} times slower: ${where}`);
-        if (ticks < 24)
-            problems.push(`only ${ticks.toFixed(1)} ticks a second: ${where}`);
-    }
+    await page.waitForFunction(reached, native.ticks + settle, {timeout: 0});
+    const held = await page.evaluate(() => window.quillaby.heldFrames);
+    const loading = await page.evaluate(() => window.quillaby.loadingTicks);
+    const score = await page.evaluate(() => window.quillaby.score());
+    const times = await page.evaluate(() => window.quillaby.tickTimes);
     await context.close();
+
+    // The page's ticks: times[n] is when tick n + 1 began, in milliseconds. After the loading screen, the page is
+    // behind the native game by the ticks that the game's pack took to come.
+    const onPage = (tick) => (tick < native.screens[1][0] ? tick : tick + loading);
+    const screenAt = (tick) => native.screens.findLast(([from]) => onPage(from) <= tick)[1];
+    const rate = (from, to) => (to - from) / ((times[to] - times[from]) / 1000);
+    const upTo = Math.min(onPage(native.ticks), times.length - 1);
+    const whole = rate(0, upTo);
+    let worst = {rate: Infinity};
+    for (let from = 0, to = 0; from < upTo; ++from) {
+        while (to < upTo && times[to] - times[from] < 1000)
+            ++to;
+        if (times[to] - times[from] < 1000)
+            break;
+        if (to - from < worst.rate)
+            worst = {rate: to - from, from, screen: screenAt(from)};
+    }
+    console.log(`${whole.toFixed(1)} ticks a second over the whole game, the processor ${slower} times slower; ` +
+                `the worst second ${worst.rate} ticks, from tick ${worst.from} on ${worst.screen}; ` +
+                `${loading} ticks while the game's pack came`);
+    const coming = [], settled = [];
+    native.screens.slice(1).forEach(([tick, screen], at, screens) => {
+        const from = onPage(tick), after = Math.min(from + 75, upTo); // three seconds' worth
+        const until = Math.min(at + 1 < screens.length ? onPage(screens[at + 1][0]) : upTo, upTo);
+        if (after > from)
+            coming.push([screen, tick, rate(from, after)]);
+        if (until > after + 25)
+            settled.push([screen, rate(after, until)]);
+    });
+    const listed = (rates) => rates.map(([screen, ...rest]) => `${screen} ${rest.at(-1).toFixed(1)}`).join(', ');
+    console.log('in the 3 s after each screen comes: ' + listed(coming));
+    console.log('on each screen after those: ' + listed(settled));
+    console.log(`web: score ${score} on the win screen, natively ${native.score}; the clock was held in ${held} frames`);
+    if (whole < 24.5)
+        problems.push(`only ${whole.toFixed(1)} ticks a second over the game`);
+    for (const [screen, tick, ticks] of coming)
+        if (ticks < 24)
+            problems.push(`only ${ticks.toFixed(1)} ticks a second while ${screen} came at tick ${tick}`);
+    if (score !== native.score)
+        problems.push(`the score is ${score}, natively ${native.score}`);
 }
 
 // Replays the native game's touches on the page, tick for tick, and compares.
@@ -341,7 +384,7 @@ async function main() {
     try {
         const site = `http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}`;
         if (options.speed)
-            await measureSpeed(browser, site, firstTaps(native), problems);
+            await measureSpeed(browser, site + '&times', native, problems);
         else
             await playStepped(browser, site + '&clock=stepped', native, shots, problems);
     } finally {

@@ -3,13 +3,15 @@
 // The page around the game: it draws the game's frames on a canvas, plays its sounds, and passes on touches, the back
 // key and the app's lifecycle. Everything the game decides is decided in quillaby.wasm.
 //
-// `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`.
+// `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`;
+// `?times` keeps when each tick began.
 (() => {
     const tickMilliseconds = 40;
     const widestScreen = 1920;
     const keptScreens = 6; // the decoded images that are kept, in screens' worth of pixels
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
+    const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
     const phone = window.QuillabyAndroid; // the app's own bridge, only on the phone
     const canvas = document.getElementById('screen');
     const context = canvas.getContext('2d', {alpha: false});
@@ -210,8 +212,8 @@
     function decodeImage(image) {
         let entry = images.get(image);
         if (!entry) {
-            const decodeWebp = (at, length) =>
-                createImageBitmap(new Blob([bytes(at, length).slice()], {type: 'image/webp'}));
+            // The blob takes its own copy of the bytes.
+            const decodeWebp = (at, length) => createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}));
             const bands = [];
             for (let band = 0; band < game.quillaby_image_bands(image); ++band)
                 bands.push(decodeWebp(game.quillaby_image_band(image, band),
@@ -244,15 +246,60 @@
         return whole.transferToImageBitmap();
     }
 
-    function makeBitmap(handle, image, width, height, spread, filtered) {
+    // A colour matrix of the game's as a filter that a canvas draws through: the same sums on straight colours, with
+    // the offsets in fractions of 255. Each is made once, and the least recently used go when there are many.
+    const colorFilters = new Map(); // the matrix's numbers -> the filter's id
+    let filtersMade = 0;
+    let filterBox = null;
+
+    function colorFilter(colors) {
+        const values = Array.from(colors, (value, at) => (at % 5 === 4 ? value / 255 : value)).join(' ');
+        let id = colorFilters.get(values);
+        if (id !== undefined) {
+            colorFilters.delete(values);
+        } else {
+            const svg = 'http://www.w3.org/2000/svg';
+            if (!filterBox) {
+                filterBox = document.createElementNS(svg, 'svg');
+                filterBox.setAttribute('width', '0');
+                filterBox.setAttribute('height', '0');
+                filterBox.style.position = 'absolute';
+                document.body.appendChild(filterBox);
+            }
+            id = 'colors' + ++filtersMade;
+            const filter = document.createElementNS(svg, 'filter');
+            filter.id = id;
+            filter.setAttribute('color-interpolation-filters', 'sRGB');
+            const matrix = document.createElementNS(svg, 'feColorMatrix');
+            matrix.setAttribute('type', 'matrix');
+            matrix.setAttribute('values', values);
+            filter.appendChild(matrix);
+            filterBox.appendChild(filter);
+            if (colorFilters.size >= 64) {
+                const [oldest, oldId] = colorFilters.entries().next().value;
+                colorFilters.delete(oldest);
+                document.getElementById(oldId).remove();
+            }
+        }
+        colorFilters.set(values, id);
+        return 'url(#' + id + ')';
+    }
+
+    // The canvas mirrors and recolours while it scales. A blur, and colours that the canvas cannot make, come from
+    // the game, which has to read the pixels back for them.
+    function makeBitmap(handle, image, width, height, spread, mirrored, filtered, colors) {
         const source = images.get(image);
         let picture = source.picture;
-        if (filtered || width !== picture.width || height !== picture.height) {
+        if (filtered || mirrored || colors || width !== picture.width || height !== picture.height) {
             picture = document.createElement('canvas');
             picture.width = width + 2 * spread;
             picture.height = height + 2 * spread;
             const drawing = picture.getContext('2d', {willReadFrequently: filtered});
             drawing.imageSmoothingQuality = 'high';
+            if (!filtered && mirrored)
+                drawing.setTransform(-1, 0, 0, 1, picture.width, 0);
+            if (!filtered && colors)
+                drawing.filter = colorFilter(colors);
             drawing.drawImage(source.picture, spread, spread, width, height);
             if (filtered) {
                 const pixels = drawing.getImageData(0, 0, picture.width, picture.height);
@@ -315,63 +362,61 @@
         }
     }
 
+    const newBitmapFields = 28, spriteFields = 12;
+
     async function draw() {
         fitScreen();
         const at = game.quillaby_frame(canvas.width, canvas.height);
         const frame = new Float32Array(game.memory.buffer, at, game.quillaby_frame_length()).slice();
         const [made, shown, changed, freed] = frame;
-        const first = 4, sprites = first + 7 * made, areas = sprites + 12 * shown, frees = areas + 4 * changed;
+        const first = 4, sprites = first + newBitmapFields * made, areas = sprites + spriteFields * shown;
+        const frees = areas + 4 * changed;
 
         const decoding = [];
-        for (let next = first; next < sprites; next += 7) {
+        for (let next = first; next < sprites; next += newBitmapFields) {
             const entry = decodeImage(frame[next + 1]);
             ++entry.users; // from now on, so that it is not trimmed while others decode
             if (!entry.picture)
                 decoding.push(entry.decoding);
         }
         await Promise.all(decoding);
-        for (let next = first; next < sprites; next += 7)
+        for (let next = first; next < sprites; next += newBitmapFields)
             makeBitmap(frame[next], frame[next + 1], frame[next + 2], frame[next + 3], frame[next + 4],
-                       frame[next + 6] !== 0);
+                       frame[next + 5] !== 0, frame[next + 6] !== 0,
+                       frame[next + 7] !== 0 ? frame.subarray(next + 8, next + 28) : null);
         for (let next = frees; next < frees + freed; ++next)
             freeBitmap(frame[next]);
         if (freed > 0)
             trimImages();
-        if (changed === 0)
-            return;
 
-        context.save();
-        context.beginPath();
-        for (let next = areas; next < frees; next += 4)
-            context.rect(frame[next], frame[next + 1], frame[next + 2], frame[next + 3]);
-        context.clip();
-        context.fillStyle = '#fff';
-        context.fillRect(0, 0, canvas.width, canvas.height);
-        for (let s = sprites; s < areas; s += 12)
-            drawSprite(frame, s, areas, frees);
-        context.restore();
+        // The changed areas do not overlap, so each is drawn on its own, which needs no clip for most sprites.
+        for (let next = areas; next < frees; next += 4) {
+            const area = frame.subarray(next, next + 4);
+            context.fillStyle = '#fff';
+            context.fillRect(area[0], area[1], area[2], area[3]);
+            for (let s = sprites; s < areas; s += spriteFields)
+                drawSprite(frame.subarray(s, s + spriteFields), area);
+        }
     }
 
-    // A sprite is cut to the whole pixels that it covers, unless it lies within them anyway.
-    function drawSprite(frame, s, areas, frees) {
-        const [handle, a, b, c, d, tx, ty, x, y, width, height, alpha] = frame.subarray(s, s + 12);
-        let touches = false;
-        for (let next = areas; next < frees && !touches; next += 4)
-            touches = x < frame[next] + frame[next + 2] && frame[next] < x + width && y < frame[next + 1] + frame[next + 3] &&
-                      frame[next + 1] < y + height;
-        if (!touches)
+    // A sprite is cut to the whole pixels that it covers within the area, unless it lies within them anyway.
+    function drawSprite(sprite, area) {
+        const [handle, a, b, c, d, tx, ty, coversX, coversY, coversWidth, coversHeight, alpha] = sprite;
+        const x = Math.max(coversX, area[0]), y = Math.max(coversY, area[1]);
+        const right = Math.min(coversX + coversWidth, area[0] + area[2]);
+        const bottom = Math.min(coversY + coversHeight, area[1] + area[3]);
+        if (right <= x || bottom <= y)
             return;
         const picture = handle < 0 ? null : bitmaps.get(handle).picture;
         const across = picture ? picture.width : 1, down = picture ? picture.height : 1;
-        const left = tx + Math.min(0, a * across) + Math.min(0, c * down);
-        const top = ty + Math.min(0, b * across) + Math.min(0, d * down);
-        const right = tx + Math.max(0, a * across) + Math.max(0, c * down);
-        const bottom = ty + Math.max(0, b * across) + Math.max(0, d * down);
-        const cut = left < x || top < y || right > x + width || bottom > y + height;
+        const cut = tx + Math.min(0, a * across) + Math.min(0, c * down) < x ||
+                    ty + Math.min(0, b * across) + Math.min(0, d * down) < y ||
+                    tx + Math.max(0, a * across) + Math.max(0, c * down) > right ||
+                    ty + Math.max(0, b * across) + Math.max(0, d * down) > bottom;
         if (cut) {
             context.save();
             context.beginPath();
-            context.rect(x, y, width, height);
+            context.rect(x, y, right - x, bottom - y);
             context.clip();
         }
         context.setTransform(a, b, c, d, tx, ty);
@@ -382,16 +427,24 @@
             context.fillStyle = '#fff';
             context.fillRect(0, 0, 1, 1);
         }
-        if (cut)
+        if (cut) {
             context.restore();
-        else
+        } else {
             context.setTransform(1, 0, 0, 1, 0, 0);
+            context.globalAlpha = 1;
+        }
     }
 
     function tick() {
+        while (laterTouches.length > 0 && laterTouches[0][0] <= gameTicks())
+            game.quillaby_touch(...laterTouches.shift().slice(1));
+        if (loads.fetching.size > 0)
+            ++window.quillaby.loadingTicks;
         answerLoads();
         game.quillaby_tick();
         ++window.quillaby.ticks;
+        if (timed)
+            window.quillaby.tickTimes.push(performance.now());
     }
 
     function stop() {
@@ -406,7 +459,9 @@
         context.fillRect(0, 0, canvas.width, canvas.height);
     }
 
-    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for.
+    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for, nor the
+    // time that a test holds it.
+    const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
         let due = performance.now();
         const frame = (now) => {
@@ -414,6 +469,10 @@
                 return;
             if (now < due || !active)
                 return requestAnimationFrame(frame);
+            if (gameTicks() >= window.quillaby.holdAt) {
+                ++window.quillaby.heldFrames;
+                return requestAnimationFrame(frame);
+            }
             due = Math.max(due + tickMilliseconds, now);
             tick();
             if (!quitting)
@@ -422,19 +481,31 @@
         requestAnimationFrame(frame);
     }
 
-    // Touches, in stage units. A mouse hovers; a finger only moves while it is down.
+    // Touches, in stage units. A mouse hovers; a finger only moves while it is down. A test may say before which of
+    // the game's ticks each of the touches that follow belongs, and they wait on the page for it.
     const fingers = new Set();
+    const touchTicks = [];
+    const laterTouches = []; // [tick, phase, x, y, finger]
 
+    // The browser may join moves that come within one frame; the game gets each of them.
     function touch(phase, event) {
-        ++window.quillaby.touches;
-        if (!started || quitting)
+        if (!started || quitting) {
+            ++window.quillaby.touches;
             return;
+        }
         event.preventDefault();
         const box = canvas.getBoundingClientRect();
         const finger = event.pointerType === 'mouse' ? -1 : event.pointerId;
-        const x = (event.clientX - box.left) * game.quillaby_stage_width() / box.width;
-        const y = (event.clientY - box.top) * game.quillaby_stage_height() / box.height;
-        game.quillaby_touch(phase, x, y, finger);
+        const joined = phase === 1 && event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+        for (const one of joined.length > 0 ? joined : [event]) {
+            ++window.quillaby.touches;
+            const x = (one.clientX - box.left) * game.quillaby_stage_width() / box.width;
+            const y = (one.clientY - box.top) * game.quillaby_stage_height() / box.height;
+            if (touchTicks.length === 0)
+                game.quillaby_touch(phase, x, y, finger);
+            else
+                laterTouches.push([touchTicks.shift(), phase, x, y, finger]);
+        }
     }
 
     canvas.addEventListener('pointerdown', (event) => {
@@ -506,6 +577,11 @@
         hasQuit: false,
         sounds: {started: 0, undecodable: 0},
         ticks: 0,
+        tickTimes: [], // with `?times`, when each tick began, in milliseconds
+        loadingTicks: 0, // that went by while a module was still on its way
+        holdAt: Infinity, // the clock waits before a tick once as many have gone by, not counting those
+        heldFrames: 0, // in which a tick was due but held
+        touchesAt: (ticks) => touchTicks.push(...ticks),
         touches: 0,
         back,
         activate,

@@ -3,8 +3,10 @@
 namespace quillaby {
 namespace {
 
+// A blur only the game can make as the desktop makes it. A canvas recolours as the game does, except that colours
+// which add cover would cover clear pixels too, which the game leaves clear.
 bool needsFilter(const BitmapRecipe& recipe) {
-    return recipe.spread > 0 || recipe.mirrored || recipe.colors;
+    return recipe.spread > 0 || (recipe.colors && (*recipe.colors)[19] > 0);
 }
 
 } // namespace
@@ -34,7 +36,9 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
         made.insert(made.end(), {static_cast<float>(handle), static_cast<float>(imageOf(recipe.image)),
                                  static_cast<float>(recipe.width), static_cast<float>(recipe.height),
                                  static_cast<float>(recipe.spread), recipe.mirrored ? 1.0f : 0.0f,
-                                 needsFilter(recipe) ? 1.0f : 0.0f});
+                                 needsFilter(recipe) ? 1.0f : 0.0f, recipe.colors ? 1.0f : 0.0f});
+        const ColorMatrix colors = recipe.colors.value_or(ColorMatrix{});
+        made.insert(made.end(), colors.begin(), colors.end());
     }
 
     frame_.assign({static_cast<float>(made.size() / newBitmapFields), static_cast<float>(plan.sprites.size()),

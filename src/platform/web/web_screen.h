@@ -10,13 +10,15 @@ namespace quillaby {
 // Plans each frame for the page's canvas, which makes and keeps the bitmaps that this asks for, and draws.
 //
 // A frame is a row of numbers, in four runs that a header of their counts begins:
-//   new bitmaps: handle, image, width, height, spread, mirrored, filtered (then the page calls `filter`)
+//   new bitmaps: handle, image, width, height, spread, mirrored, filtered, coloured, and the 20 numbers of the colour
+//     matrix. The page mirrors and recolours while it scales, unless the bitmap is filtered: then the page calls
+//     `filter`, which does all three.
 //   sprites, back to front: handle (-1 for white), matrix a b c d tx ty, covered x y width height, alpha
 //   changed areas: x y width height
 //   freed bitmaps: handle
 class WebScreen {
 public:
-    static constexpr int newBitmapFields = 7;
+    static constexpr int newBitmapFields = 28;
     static constexpr int spriteFields = 12;
 
     const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
