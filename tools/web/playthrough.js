@@ -23,6 +23,7 @@ for (let i = 2; i < process.argv.length; i += 2)
 
 const stage = {width: 800, height: 480};
 const settle = 30; // ticks after a screen appears before it is compared
+const glowsAt = 375; // ticks into level 4, where with seed 1 the slots of the earrings glow and a held jewel too
 const allowedDifference = 6; // mean of all channels, out of 255
 const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
 const maxTicks = 60000;
@@ -108,6 +109,11 @@ async function recordNativeGame(shots) {
             await drive.ask('shot ' + file);
             checkpoints.push({tick, screen: pending, file});
             pending = null;
+        }
+        if (screen === 'level4' && tick - lastScreenAt === glowsAt) {
+            const file = path.join(shots, `native-${tick}-level4-glows.png`);
+            await drive.ask('shot ' + file);
+            checkpoints.push({tick, screen: 'level4-glows', file});
         }
     }
     const {globals} = await drive.ask('globals');

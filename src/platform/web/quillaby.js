@@ -285,23 +285,36 @@
         return 'url(#' + id + ')';
     }
 
-    // The canvas mirrors and recolours while it scales. A blur, and colours that the canvas cannot make, come from
-    // the game, which has to read the pixels back for them.
+    // The game's blur is two box blurs one after the other, each `spread / 2` or so to either side; a canvas blurs
+    // by a bell curve, and the one whose spread is that of the two boxes looks the same.
+    function blurFilter(spread) {
+        const first = Math.floor(spread / 2), second = spread - first;
+        return 'blur(' + Math.sqrt((first * (first + 1) + second * (second + 1)) / 3).toFixed(2) + 'px)';
+    }
+
+    // The canvas mirrors, blurs and recolours while it scales. Colours that would give clear pixels some cover are
+    // beyond it: those come from the game, which has to read the pixels back for them.
     function makeBitmap(handle, image, width, height, spread, mirrored, filtered, colors) {
         const source = images.get(image);
         let picture = source.picture;
         if (filtered || mirrored || colors || width !== picture.width || height !== picture.height) {
+            const readBack = filtered && colors !== null && colors[19] > 0;
             picture = document.createElement('canvas');
             picture.width = width + 2 * spread;
             picture.height = height + 2 * spread;
-            const drawing = picture.getContext('2d', {willReadFrequently: filtered});
-            drawing.imageSmoothingQuality = 'high';
-            if (!filtered && mirrored)
+            const drawing = picture.getContext('2d', {willReadFrequently: readBack});
+            drawing.imageSmoothingQuality = spread > 0 ? 'low' : 'high'; // a blur hides how carefully it was scaled
+            if (!readBack && mirrored)
                 drawing.setTransform(-1, 0, 0, 1, picture.width, 0);
-            if (!filtered && colors)
-                drawing.filter = colorFilter(colors);
+            const filters = [];
+            if (!readBack && spread > 0)
+                filters.push(blurFilter(spread));
+            if (!readBack && colors)
+                filters.push(colorFilter(colors));
+            if (filters.length > 0)
+                drawing.filter = filters.join(' ');
             drawing.drawImage(source.picture, spread, spread, width, height);
-            if (filtered) {
+            if (readBack) {
                 const pixels = drawing.getImageData(0, 0, picture.width, picture.height);
                 const at = copyIn(pixels.data);
                 game.quillaby_filter(handle, at, pixels.data.length);
