@@ -16,7 +16,7 @@ constexpr std::size_t tilesPerJob = 32; // fewer are not worth waking a thread
 
 // The decoders of large pictures with clear parts hold a great deal for a moment, and a new scene has many. So they
 // take turns, as far as they would hold more than this together; one alone is never kept waiting.
-constexpr std::size_t decodingBudget = std::size_t{20} << 20;
+constexpr std::size_t decodingBudget = std::size_t{12} << 20;
 
 class DecodingTurns {
 public:
