@@ -214,11 +214,9 @@ async function difference(page, nativeFile, webShot) {
     }, [native, webShot.toString('base64')]);
 }
 
-// Plays the whole game on the page's own clock, with the processor slowed, by the native game's touches: each is sent
-// as a real touch event once the page has made as many ticks as the native game had when it touched. It measures
-// the ticks a second over the game, in each second, and in the seconds after each new screen comes.
-async function measureSpeed(browser, url, native, problems) {
-    const slower = Number(options.speed);
+// A phone's page, with the processor `slower` times slower, ready for its first touch; what the page reports as an
+// error or a warning becomes a problem.
+async function openPage(browser, url, problems, slower) {
     const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
     const page = await context.newPage();
     page.on('console', (message) => {
@@ -227,9 +225,19 @@ async function measureSpeed(browser, url, native, problems) {
     });
     page.on('pageerror', (error) => problems.push('error: ' + error.message));
     const input = await context.newCDPSession(page);
-    await input.send('Emulation.setCPUThrottlingRate', {rate: slower});
+    if (slower > 1)
+        await input.send('Emulation.setCPUThrottlingRate', {rate: slower});
     await page.goto(url);
     await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+    return {context, page, input};
+}
+
+// Plays the whole game on the page's own clock, with the processor slowed, by the native game's touches: each is sent
+// as a real touch event once the page has made as many ticks as the native game had when it touched. It measures
+// the ticks a second over the game, in each second, and in the seconds after each new screen comes.
+async function measureSpeed(browser, url, native, problems) {
+    const slower = Number(options.speed);
+    const {context, page, input} = await openPage(browser, url, problems, slower);
 
     // Natively a module loads at once; on the page the clock goes on while it is fetched, and the game waits. The
     // touches of the next two seconds are sent ahead, each told which tick it belongs before, and wait on the page;
@@ -300,16 +308,7 @@ async function measureSpeed(browser, url, native, problems) {
 
 // Replays the native game's touches on the page, tick for tick, and compares.
 async function playStepped(browser, url, native, shots, problems) {
-    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
-    const page = await context.newPage();
-    page.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warning')
-            problems.push(message.type() + ': ' + message.text());
-    });
-    page.on('pageerror', (error) => problems.push('error: ' + error.message));
-    const input = await context.newCDPSession(page);
-    await page.goto(url);
-    await page.waitForFunction(() => window.quillaby && window.quillaby.ready, null, {timeout: 60000});
+    const {context, page, input} = await openPage(browser, url, problems, 1);
 
     let tick = 0, touched = 0, next = 0, score = null;
     const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
