@@ -1,7 +1,8 @@
-# quillaby_part(FOLDER [USES other...]) makes a library of the sources in src/FOLDER, named like the folder's last word.
-# Its include path holds links to its own headers alone, so an include that USES does not allow does not compile.
+# quillaby_part(FOLDER [ONLY source...] [USES other...]) makes a library of the sources in src/FOLDER, or of those
+# named, after the folder's last word. Its include path holds links to its own headers alone, so an include that USES
+# does not allow does not compile.
 function(quillaby_part folder)
-  cmake_parse_arguments(PARSE_ARGV 1 part "" "" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 part "" "" "USES;ONLY")
   cmake_path(GET folder FILENAME name)
   set(source ${PROJECT_SOURCE_DIR}/src/${folder})
   set(includes ${PROJECT_BINARY_DIR}/include/${name})
@@ -13,6 +14,9 @@ function(quillaby_part folder)
   endforeach()
 
   file(GLOB sources CONFIGURE_DEPENDS ${source}/*.cpp)
+  if(part_ONLY)
+    list(TRANSFORM part_ONLY PREPEND ${source}/ OUTPUT_VARIABLE sources)
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_compile_options(${name} PRIVATE -fno-exceptions)

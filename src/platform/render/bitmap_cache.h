@@ -53,16 +53,24 @@ public:
     }
 
     // A ready bitmap of the same picture with the same filters at another size, the nearest, larger rather than
-    // smaller, which may stand in for `recipe` while that is made. It counts as used in this frame.
-    std::optional<BitmapRecipe> standInFor(const BitmapRecipe& recipe) {
+    // smaller, which may stand in for `recipe` while that is made. It counts as used in this frame. A blurred one
+    // may stand in for another blurred one only if `blurs` says so.
+    std::optional<BitmapRecipe> standInFor(const BitmapRecipe& recipe, bool blurs = false) {
         const auto distance = [&](const BitmapRecipe& other) {
             const float ratio = static_cast<float>(other.width) / recipe.width;
             return ratio >= 1 ? ratio : 2 / ratio;
         };
         return nearest(recipe, distance, [&](const BitmapRecipe& other) {
-            return other.spread == 0 && recipe.spread == 0 && other.mirrored == recipe.mirrored &&
-                   other.colors == recipe.colors;
+            const bool blurred = other.spread > 0 && recipe.spread > 0 && blurs;
+            return (blurred || (other.spread == 0 && recipe.spread == 0)) && other != recipe &&
+                   other.mirrored == recipe.mirrored && other.colors == recipe.colors;
         });
+    }
+
+    // Gives up a bitmap that was set aside and has not been made.
+    void forget(const BitmapRecipe& recipe) {
+        if (const auto entry = entries_.find(recipe); entry != entries_.end() && !entry->second.bitmap)
+            entries_.erase(entry);
     }
 
     // A ready bitmap of the same picture without filters, as large as `recipe` or larger, the nearest, from which

@@ -39,7 +39,11 @@ std::vector<Rect> changesBetween(const std::vector<Sprite>& before, const std::v
 } // namespace
 
 FramePlan FramePlanner::plan(const DrawList& list, Size stage, Size screen) {
-    FramePlan plan{spritesOf(list, stage, screen), {rectOf(screen)}};
+    return plan(spritesOf(list, stage, screen), screen);
+}
+
+FramePlan FramePlanner::plan(std::vector<Sprite> sprites, Size screen) {
+    FramePlan plan{std::move(sprites), {rectOf(screen)}};
     if (screen == shownScreen_)
         plan.changed = changesBetween(shown_, plan.sprites);
     shown_ = plan.sprites;

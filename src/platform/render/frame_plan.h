@@ -15,6 +15,9 @@ public:
     // Stretches `stage` over `screen`.
     FramePlan plan(const DrawList& list, Size stage, Size screen);
 
+    // The same for sprites that are already worked out, which may have been given other bitmaps.
+    FramePlan plan(std::vector<Sprite> sprites, Size screen);
+
 private:
     std::vector<Sprite> shown_;
     Size shownScreen_;

@@ -8,7 +8,7 @@
 (() => {
     const tickMilliseconds = 40;
     const widestScreen = 1920;
-    const keptScreens = 6; // the decoded images that are kept, in screens' worth of pixels
+    const keptScreens = 6, keptPixels = 8e6; // the decoded images that are kept: as many screens, or pixels if more
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
     const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
@@ -212,8 +212,17 @@
     function decodeImage(image) {
         let entry = images.get(image);
         if (!entry) {
-            // The blob takes its own copy of the bytes.
-            const decodeWebp = (at, length) => createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}));
+            const decodeWebp = (at, length) => {
+                // Where the browser has one, an image decoder is handed the bytes, which it copies; a blob would be
+                // read back in the page's own turn, which a finger on the screen puts last.
+                if (window.ImageDecoder) {
+                    const decoder = new ImageDecoder({data: bytes(at, length), type: 'image/webp'});
+                    return decoder.decode()
+                        .then(({image}) => createImageBitmap(image).finally(() => image.close()))
+                        .finally(() => decoder.close());
+                }
+                return createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}));
+            };
             const bands = [];
             for (let band = 0; band < game.quillaby_image_bands(image); ++band)
                 bands.push(decodeWebp(game.quillaby_image_band(image, band),
@@ -293,37 +302,57 @@
     }
 
     // The canvas mirrors, blurs and recolours while it scales. Colours that would give clear pixels some cover are
-    // beyond it: those come from the game, which has to read the pixels back for them.
+    // beyond it: those come from the game, which has to read the pixels back for them. Bitmaps are drawn one after
+    // another on the same two canvases, one for each way, and each is kept as an image bitmap, which is quicker to
+    // draw from than a canvas; the promise is of that.
+    const makers = {};
+
+    function maker(readBack, width, height) {
+        const name = readBack ? 'readBack' : 'drawn';
+        if (!makers[name]) {
+            const made = document.createElement('canvas');
+            makers[name] = {canvas: made, drawing: made.getContext('2d', {willReadFrequently: readBack})};
+        }
+        const {canvas: made, drawing} = makers[name];
+        made.width = width; // which clears it, and sets the drawing back as it was
+        made.height = height;
+        return makers[name];
+    }
+
     function makeBitmap(handle, image, width, height, spread, mirrored, filtered, colors) {
         const source = images.get(image);
-        let picture = source.picture;
-        if (filtered || mirrored || colors || width !== picture.width || height !== picture.height) {
-            const readBack = filtered && colors !== null && colors[19] > 0;
-            picture = document.createElement('canvas');
-            picture.width = width + 2 * spread;
-            picture.height = height + 2 * spread;
-            const drawing = picture.getContext('2d', {willReadFrequently: readBack});
-            drawing.imageSmoothingQuality = spread > 0 ? 'low' : 'high'; // a blur hides how carefully it was scaled
-            if (!readBack && mirrored)
-                drawing.setTransform(-1, 0, 0, 1, picture.width, 0);
-            const filters = [];
-            if (!readBack && spread > 0)
-                filters.push(blurFilter(spread));
-            if (!readBack && colors)
-                filters.push(colorFilter(colors));
-            if (filters.length > 0)
-                drawing.filter = filters.join(' ');
-            drawing.drawImage(source.picture, spread, spread, width, height);
-            if (readBack) {
-                const pixels = drawing.getImageData(0, 0, picture.width, picture.height);
-                const at = copyIn(pixels.data);
-                game.quillaby_filter(handle, at, pixels.data.length);
-                pixels.data.set(bytes(at, pixels.data.length));
-                game.quillaby_free(at);
-                drawing.putImageData(pixels, 0, 0);
-            }
+        const bitmap = {picture: source.picture, image, own: false};
+        bitmaps.set(handle, bitmap);
+        if (!filtered && !mirrored && !colors && width === source.picture.width && height === source.picture.height)
+            return null;
+        const readBack = filtered && colors !== null && colors[19] > 0;
+        const {canvas: made, drawing} = maker(readBack, width + 2 * spread, height + 2 * spread);
+        drawing.imageSmoothingQuality = spread > 0 ? 'low' : 'high'; // a blur hides how carefully it was scaled
+        if (!readBack && mirrored)
+            drawing.setTransform(-1, 0, 0, 1, made.width, 0);
+        const filters = [];
+        if (!readBack && spread > 0)
+            filters.push(blurFilter(spread));
+        if (!readBack && colors)
+            filters.push(colorFilter(colors));
+        if (filters.length > 0)
+            drawing.filter = filters.join(' ');
+        drawing.drawImage(source.picture, spread, spread, width, height);
+        if (readBack) {
+            const pixels = drawing.getImageData(0, 0, made.width, made.height);
+            const at = copyIn(pixels.data);
+            game.quillaby_filter(handle, at, pixels.data.length);
+            pixels.data.set(bytes(at, pixels.data.length));
+            game.quillaby_free(at);
+            drawing.putImageData(pixels, 0, 0);
         }
-        bitmaps.set(handle, {picture, image});
+        // The image bitmap takes what the canvas shows now; the canvas is free for the next.
+        return createImageBitmap(made).then((picture) => {
+            bitmap.picture = picture;
+            bitmap.own = true;
+            if (!bitmaps.has(handle))
+                picture.close();
+        });
     }
 
     // An image that no bitmap uses is kept a while, the least recently used going first, in case it is wanted again.
@@ -332,6 +361,8 @@
         if (!bitmap)
             return;
         bitmaps.delete(handle);
+        if (bitmap.own)
+            bitmap.picture.close();
         const source = images.get(bitmap.image);
         if (--source.users === 0)
             source.idleSince = ++idleImages;
@@ -339,7 +370,7 @@
 
     let idleImages = 0;
     function trimImages() {
-        const budget = keptScreens * Math.max(canvas.width * canvas.height, 800 * 480);
+        const budget = Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
         let pixels = 0;
         const idle = [];
         for (const [image, entry] of images) {
@@ -375,7 +406,7 @@
         }
     }
 
-    const newBitmapFields = 28, spriteFields = 12;
+    const newBitmapFields = 28, spriteFields = 12, areaFields = 5;
 
     async function draw() {
         fitScreen();
@@ -383,7 +414,7 @@
         const frame = new Float32Array(game.memory.buffer, at, game.quillaby_frame_length()).slice();
         const [made, shown, changed, freed] = frame;
         const first = 4, sprites = first + newBitmapFields * made, areas = sprites + spriteFields * shown;
-        const frees = areas + 4 * changed;
+        const frees = areas + areaFields * changed;
 
         const decoding = [];
         for (let next = first; next < sprites; next += newBitmapFields) {
@@ -393,21 +424,26 @@
                 decoding.push(entry.decoding);
         }
         await Promise.all(decoding);
+        const making = [];
         for (let next = first; next < sprites; next += newBitmapFields)
-            makeBitmap(frame[next], frame[next + 1], frame[next + 2], frame[next + 3], frame[next + 4],
-                       frame[next + 5] !== 0, frame[next + 6] !== 0,
-                       frame[next + 7] !== 0 ? frame.subarray(next + 8, next + 28) : null);
+            making.push(makeBitmap(frame[next], frame[next + 1], frame[next + 2], frame[next + 3], frame[next + 4],
+                                   frame[next + 5] !== 0, frame[next + 6] !== 0,
+                                   frame[next + 7] !== 0 ? frame.subarray(next + 8, next + 28) : null));
+        await Promise.all(making);
         for (let next = frees; next < frees + freed; ++next)
             freeBitmap(frame[next]);
         if (freed > 0)
             trimImages();
 
-        // The changed areas do not overlap, so each is drawn on its own, which needs no clip for most sprites.
-        for (let next = areas; next < frees; next += 4) {
-            const area = frame.subarray(next, next + 4);
-            context.fillStyle = '#fff';
-            context.fillRect(area[0], area[1], area[2], area[3]);
-            for (let s = sprites; s < areas; s += spriteFields)
+        // The changed areas do not overlap, so each is drawn on its own, which needs no clip for most sprites. What
+        // lies below a sprite that hides all of an area is left out.
+        for (let next = areas; next < frees; next += areaFields) {
+            const area = frame.subarray(next, next + 4), hiding = frame[next + 4];
+            if (hiding < 0) {
+                context.fillStyle = '#fff';
+                context.fillRect(area[0], area[1], area[2], area[3]);
+            }
+            for (let s = sprites + spriteFields * Math.max(0, hiding); s < areas; s += spriteFields)
                 drawSprite(frame.subarray(s, s + spriteFields), area);
         }
     }
@@ -457,7 +493,7 @@
         game.quillaby_tick();
         ++window.quillaby.ticks;
         if (timed)
-            window.quillaby.tickTimes.push(performance.now());
+            window.quillaby.tickTimes.push(performance.now() - window.quillaby.heldTime);
     }
 
     function stop() {
@@ -476,7 +512,7 @@
     // time that a test holds it.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
-        let due = performance.now();
+        let due = performance.now(), heldSince = null;
         const frame = (now) => {
             if (quitting)
                 return;
@@ -484,7 +520,12 @@
                 return requestAnimationFrame(frame);
             if (gameTicks() >= window.quillaby.holdAt) {
                 ++window.quillaby.heldFrames;
+                heldSince = heldSince === null ? now : heldSince;
                 return requestAnimationFrame(frame);
+            }
+            if (heldSince !== null) {
+                window.quillaby.heldTime += now - heldSince;
+                heldSince = null;
             }
             due = Math.max(due + tickMilliseconds, now);
             tick();
@@ -590,7 +631,8 @@
         hasQuit: false,
         sounds: {started: 0, undecodable: 0},
         ticks: 0,
-        tickTimes: [], // with `?times`, when each tick began, in milliseconds
+        tickTimes: [], // with `?times`, when each tick began, in milliseconds, leaving out the time the clock was held
+        heldTime: 0, // in milliseconds
         loadingTicks: 0, // that went by while a module was still on its way
         holdAt: Infinity, // the clock waits before a tick once as many have gone by, not counting those
         heldFrames: 0, // in which a tick was due but held

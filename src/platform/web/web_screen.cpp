@@ -1,5 +1,10 @@
 #include "platform/web/web_screen.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
 namespace quillaby {
 namespace {
 
@@ -9,28 +14,72 @@ bool needsFilter(const BitmapRecipe& recipe) {
     return recipe.spread > 0 || (recipe.colors && (*recipe.colors)[19] > 0);
 }
 
+// A bitmap drawn in place of another, at another size, with as wide a margin of blur as its own.
+Sprite standingIn(const Sprite& sprite, const BitmapRecipe& standIn) {
+    const BitmapRecipe& wanted = sprite.recipe;
+    Sprite shown = sprite;
+    shown.recipe = standIn;
+    shown.matrix = sprite.matrix * Matrix::translation(wanted.spread, wanted.spread) *
+                   Matrix::scaling(1.0f * wanted.width / standIn.width, 1.0f * wanted.height / standIn.height) *
+                   Matrix::translation(-standIn.spread, -standIn.spread);
+    return shown;
+}
+
+// Whether an image has no clear pixel at all: none of its WebP files has a plane of transparency, or says it may.
+bool hasNoClearPixel(const Image& image) {
+    const auto isOpaque = [](const SharedBytes& webp) {
+        const std::span<const std::uint8_t> bytes = webp;
+        if (bytes.size() < 12)
+            return false;
+        for (std::size_t at = 12; at + 8 <= bytes.size();) {
+            const std::string_view name(reinterpret_cast<const char*>(&bytes[at]), 4);
+            const std::uint32_t length = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 | bytes[at + 7] << 24;
+            if (name == "ALPH" || name == "VP8L" || (name == "VP8X" && at + 9 <= bytes.size() && bytes[at + 8] & 0x10))
+                return false;
+            at += 8 + std::size_t{length} + (length & 1);
+        }
+        return true;
+    };
+    return image.bands.empty() ? isOpaque(image.webp) : std::ranges::all_of(image.bands, isOpaque);
+}
+
+// The whole pixels of the screen that a sprite hides completely, if it is upright.
+Rect hiddenBy(const Sprite& sprite, bool hasNoClearPixel) {
+    const BitmapRecipe& recipe = sprite.recipe;
+    const Matrix& m = sprite.matrix;
+    constexpr std::array coverKept{0.0f, 0.0f, 0.0f, 1.0f, 0.0f}; // the colour matrix's row of cover
+    const bool keepsCover =
+        !recipe.colors || std::equal(coverKept.begin(), coverKept.end(), recipe.colors->begin() + 15);
+    if (sprite.alpha < 1 || m.b != 0 || m.c != 0 || recipe.spread > 0 || !keepsCover ||
+        (recipe.image && !hasNoClearPixel))
+        return {};
+    const Size size = recipe.image ? recipe.bitmapSize() : Size{1, 1};
+    const float left = std::min(m.tx, m.tx + m.a * size.width), right = std::max(m.tx, m.tx + m.a * size.width);
+    const float top = std::min(m.ty, m.ty + m.d * size.height), bottom = std::max(m.ty, m.ty + m.d * size.height);
+    return Rect::between(std::ceil(left), std::ceil(top), std::floor(right), std::floor(bottom))
+        .intersected(sprite.covers);
+}
+
 } // namespace
 
 int WebScreen::imageOf(const Image* image) {
     const auto [entry, isNew] = imageIds_.try_emplace(image, static_cast<int>(images_.size()));
-    if (isNew)
+    if (isNew) {
         images_.push_back(image);
+        opaque_.push_back(hasNoClearPixel(*image));
+    }
     return entry->second;
 }
 
 const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen) {
-    const FramePlan plan = planner_.plan(list, stage, screen);
-    std::vector<BitmapRecipe> recipes;
-    for (const Sprite& sprite : plan.sprites)
-        if (sprite.recipe.image)
-            recipes.push_back(sprite.recipe);
+    std::vector<Sprite> sprites = spritesOf(list, stage, screen);
+    const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen);
 
     unfiltered_.clear();
     std::vector<float> made;
-    for (const auto& order : bitmaps_.beginFrame(recipes, screen)) {
-        const BitmapRecipe& recipe = *order.recipe;
+    for (const BitmapRecipe& recipe : making) {
         const int handle = handlesMade_++;
-        order.bitmap->emplace(handle, freed_);
+        bitmaps_.fill(recipe, Handle(handle, freed_));
         if (needsFilter(recipe))
             unfiltered_.emplace(handle, recipe);
         made.insert(made.end(), {static_cast<float>(handle), static_cast<float>(imageOf(recipe.image)),
@@ -41,6 +90,7 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
         made.insert(made.end(), colors.begin(), colors.end());
     }
 
+    const FramePlan plan = planner_.plan(std::move(sprites), screen);
     frame_.assign({static_cast<float>(made.size() / newBitmapFields), static_cast<float>(plan.sprites.size()),
                    static_cast<float>(plan.changed.size()), static_cast<float>(freed_.size())});
     frame_.insert(frame_.end(), made.begin(), made.end());
@@ -51,11 +101,81 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
         frame_.insert(frame_.end(), {handle, m.a, m.b, m.c, m.d, m.tx, m.ty, covers.x, covers.y, covers.width,
                                      covers.height, sprite.alpha});
     }
-    for (const Rect& area : plan.changed)
-        frame_.insert(frame_.end(), {area.x, area.y, area.width, area.height});
+    // What lies under a sprite that hides a whole area need not be drawn there, nor the white under all.
+    std::vector<Rect> hidden;
+    for (const Sprite& sprite : plan.sprites)
+        hidden.push_back(hiddenBy(sprite, sprite.recipe.image && opaque_[imageOf(sprite.recipe.image)]));
+    for (const Rect& area : plan.changed) {
+        int first = static_cast<int>(hidden.size()) - 1;
+        while (first >= 0 && hidden[first].intersected(area) != area)
+            --first;
+        frame_.insert(frame_.end(), {area.x, area.y, area.width, area.height, static_cast<float>(first)});
+    }
     for (int handle : std::exchange(freed_, {}))
         frame_.push_back(static_cast<float>(handle));
     return frame_;
+}
+
+// What waits from frames before and is still wanted comes first, then what this frame brings. A bitmap with nothing
+// to stand in for it is made at once, and so is all of a new scene, which brings more than a screen of new bitmaps
+// and comes whole; the others as far as the frame's share allows. A sprite whose bitmap waits is given its stand-in.
+std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen) {
+    std::vector<BitmapRecipe> recipes;
+    for (const Sprite& sprite : sprites)
+        if (sprite.recipe.image)
+            recipes.push_back(sprite.recipe);
+    std::vector<BitmapRecipe> wanted = recipes;
+    std::ranges::sort(wanted);
+    std::erase_if(waiting_, [&](const BitmapRecipe& recipe) {
+        if (std::ranges::binary_search(wanted, recipe))
+            return false;
+        bitmaps_.forget(recipe);
+        return true;
+    });
+
+    std::vector<BitmapRecipe> making;
+    const auto pixelsOf = [](const BitmapRecipe& recipe) {
+        return std::size_t{1} * recipe.bitmapSize().width * recipe.bitmapSize().height;
+    };
+    const std::size_t screenPixels = std::size_t{1} * screen.width * screen.height;
+    std::size_t share = screenPixels / framesToMakeAScreen;
+    const auto afford = [&](const BitmapRecipe& recipe) {
+        if (!making.empty() && pixelsOf(recipe) > share)
+            return false;
+        share -= std::min(share, pixelsOf(recipe));
+        return true;
+    };
+    std::erase_if(waiting_, [&](const BitmapRecipe& recipe) {
+        if (!afford(recipe))
+            return false;
+        making.push_back(recipe);
+        return true;
+    });
+
+    const auto orders = bitmaps_.beginFrame(recipes, screen);
+    std::size_t newPixels = 0;
+    for (const auto& order : orders)
+        newPixels += pixelsOf(*order.recipe);
+    for (const auto& order : orders) {
+        if (newPixels >= screenPixels || !bitmaps_.standInFor(*order.recipe, true) || afford(*order.recipe)) {
+            making.push_back(*order.recipe);
+        } else {
+            bitmaps_.setAside(*order.recipe);
+            waiting_.push_back(*order.recipe);
+        }
+    }
+
+    for (Sprite& sprite : sprites) {
+        if (!sprite.recipe.image || bitmaps_.isReady(sprite.recipe) || std::ranges::count(making, sprite.recipe))
+            continue;
+        if (const auto standIn = bitmaps_.standInFor(sprite.recipe, true)) {
+            sprite = standingIn(sprite, *standIn);
+        } else {
+            std::erase(waiting_, sprite.recipe); // its stand-in has gone
+            making.push_back(sprite.recipe);
+        }
+    }
+    return making;
 }
 
 void WebScreen::filter(int handle, std::span<std::uint8_t> rgba) const {

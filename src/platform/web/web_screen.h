@@ -3,7 +3,9 @@
 #include "platform/render/bitmap_cache.h"
 #include "platform/render/frame_plan.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace quillaby {
 
@@ -14,12 +16,17 @@ namespace quillaby {
 //     matrix. The page mirrors and recolours while it scales, unless the bitmap is filtered: then the page calls
 //     `filter`, which does all three.
 //   sprites, back to front: handle (-1 for white), matrix a b c d tx ty, covered x y width height, alpha
-//   changed areas: x y width height
+//   changed areas: x y width height, and the first sprite to draw there, which hides all below it; -1 when none
+//     does, and the area is first made white
 //   freed bitmaps: handle
 class WebScreen {
 public:
     static constexpr int newBitmapFields = 28;
     static constexpr int spriteFields = 12;
+
+    // A frame makes no more than this share of a screen in bitmaps that another size of theirs can stand in for,
+    // which saves a slow phone the many sizes that something growing or glowing brings; the rest wait.
+    static constexpr int framesToMakeAScreen = 16;
 
     const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
     const std::vector<float>& frame() const { return frame_; }
@@ -51,6 +58,7 @@ private:
     };
 
     int imageOf(const Image* image);
+    std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen);
 
     // Before the cache, so that it is still there while the cache goes.
     std::vector<int> freed_;
@@ -58,7 +66,9 @@ private:
     BitmapCache<Handle> bitmaps_;
     std::map<const Image*, int> imageIds_;
     std::vector<const Image*> images_;
+    std::vector<bool> opaque_; // of each image: it has no clear pixel
     std::map<int, BitmapRecipe> unfiltered_;
+    std::vector<BitmapRecipe> waiting_; // set aside in the cache, first come first made
     int handlesMade_ = 0;
     std::vector<float> frame_;
 };
