@@ -241,7 +241,8 @@ async function measureSpeed(browser, url, native, problems) {
 
     // Natively a module loads at once; on the page the clock goes on while it is fetched, and the game waits. The
     // touches of the next two seconds are sent ahead, each told which tick it belongs before, and wait on the page;
-    // the clock is held at a tick whose touches have not come yet, and does not make up for it.
+    // the clock is held at a tick whose touches have not come yet, and does not make up for it. The time that it was
+    // held is the test's own and is left out.
     const reached = (count) => window.quillaby.ticks - window.quillaby.loadingTicks >= count;
     const touches = native.touches.filter(([tick, phase]) => typeof phase === 'number' && tick < native.ticks);
     const ahead = 50;
@@ -260,13 +261,15 @@ async function measureSpeed(browser, url, native, problems) {
     }
     await page.waitForFunction(reached, native.ticks + settle, {timeout: 0});
     const held = await page.evaluate(() => window.quillaby.heldFrames);
+    const heldTime = await page.evaluate(() => window.quillaby.heldTime);
     const loading = await page.evaluate(() => window.quillaby.loadingTicks);
     const score = await page.evaluate(() => window.quillaby.score());
     const times = await page.evaluate(() => window.quillaby.tickTimes);
     await context.close();
 
-    // The page's ticks: times[n] is when tick n + 1 began, in milliseconds. After the loading screen, the page is
-    // behind the native game by the ticks that the game's pack took to come.
+    // The page's ticks: times[n] is when tick n + 1 began, in milliseconds, on a clock that stood still while the page
+    // was held. After the loading screen, the page is behind the native game by the ticks that the game's pack took
+    // to come.
     const onPage = (tick) => (tick < native.screens[1][0] ? tick : tick + loading);
     const screenAt = (tick) => native.screens.findLast(([from]) => onPage(from) <= tick)[1];
     const rate = (from, to) => (to - from) / ((times[to] - times[from]) / 1000);
@@ -296,7 +299,8 @@ async function measureSpeed(browser, url, native, problems) {
     const listed = (rates) => rates.map(([screen, ...rest]) => `${screen} ${rest.at(-1).toFixed(1)}`).join(', ');
     console.log('in the 3 s after each screen comes: ' + listed(coming));
     console.log('on each screen after those: ' + listed(settled));
-    console.log(`web: score ${score} on the win screen, natively ${native.score}; the clock was held in ${held} frames`);
+    console.log(`web: score ${score} on the win screen, natively ${native.score}; the clock was held in ${held} frames ` +
+                `(${(heldTime / 1000).toFixed(1)} s), which the figures leave out`);
     if (whole < 24.5)
         problems.push(`only ${whole.toFixed(1)} ticks a second over the game`);
     for (const [screen, tick, ticks] of coming)
