@@ -205,13 +205,19 @@
 
     // The screen. The browser decodes each image once while bitmaps made of it are kept, and scales it to each size
     // that the game asks for; the game filters those that need it. Bitmaps are kept until the game frees them.
-    const images = new Map(); // image -> {picture, users} or, while it decodes, {decoding}
-    const bitmaps = new Map(); // handle -> {picture, image}
+    const images = new Map(); // image -> {image, picture, scale, users} or, while it decodes, {decoding}
+    const bitmaps = new Map(); // handle -> {picture, source: the image's entry, own}
 
-    // A large image comes in bands from the top down, which are decoded side by side and put together.
+    // The art is stored for a screen 1920 wide. On a smaller one an image is kept as much smaller as the screen is,
+    // which is as much as it can show, so that bitmaps are made from fewer pixels and more images stay decoded; one
+    // decoded for a smaller screen is decoded again for a larger. A large image comes in bands from the top down,
+    // which are decoded side by side and put together.
+    const artScreen = 1920;
+
     function decodeImage(image) {
+        const scale = Math.min(1, canvas.width / artScreen);
         let entry = images.get(image);
-        if (!entry) {
+        if (!entry || entry.scale < scale) {
             const decodeWebp = (at, length) => {
                 // Where the browser has one, an image decoder is handed the bytes, which it copies; a blob would be
                 // read back in the page's own turn, which a finger on the screen puts last.
@@ -230,16 +236,26 @@
             const decoded = bands.length > 0
                                 ? Promise.all(bands).then(joinBands)
                                 : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image));
-            entry = {users: 0, picture: null};
+            const made = {image, users: 0, picture: null, scale};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            entry.decoding = decoded
-                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
-                                 .then((picture) => {
-                                     entry.picture = picture;
-                                 });
-            images.set(image, entry);
+            made.decoding = decoded.then((picture) => shrink(picture, scale))
+                                .catch(() => createImageBitmap(new ImageData(1, 1)))
+                                .then((picture) => {
+                                    made.picture = picture;
+                                });
+            images.set(image, made); // one that this replaces goes with the last of its bitmaps
+            entry = made;
         }
         return entry;
+    }
+
+    function shrink(picture, scale) {
+        const width = Math.max(1, Math.round(picture.width * scale));
+        const height = Math.max(1, Math.round(picture.height * scale));
+        if (scale > 0.9 || width * height < 4096)
+            return picture;
+        return createImageBitmap(picture, {resizeWidth: width, resizeHeight: height, resizeQuality: 'high'})
+            .finally(() => picture.close());
     }
 
     function joinBands(bands) {
@@ -319,9 +335,8 @@
         return makers[name];
     }
 
-    function makeBitmap(handle, image, width, height, spread, mirrored, filtered, colors) {
-        const source = images.get(image);
-        const bitmap = {picture: source.picture, image, own: false};
+    function makeBitmap(handle, source, width, height, spread, mirrored, filtered, colors) {
+        const bitmap = {picture: source.picture, source, own: false};
         bitmaps.set(handle, bitmap);
         if (!filtered && !mirrored && !colors && width === source.picture.width && height === source.picture.height)
             return null;
@@ -363,9 +378,12 @@
         bitmaps.delete(handle);
         if (bitmap.own)
             bitmap.picture.close();
-        const source = images.get(bitmap.image);
-        if (--source.users === 0)
-            source.idleSince = ++idleImages;
+        const source = bitmap.source;
+        if (--source.users > 0)
+            return;
+        source.idleSince = ++idleImages;
+        if (images.get(source.image) !== source && source.picture)
+            source.picture.close();
     }
 
     let idleImages = 0;
@@ -416,17 +434,18 @@
         const first = 4, sprites = first + newBitmapFields * made, areas = sprites + spriteFields * shown;
         const frees = areas + areaFields * changed;
 
-        const decoding = [];
+        const decoding = [], sources = [];
         for (let next = first; next < sprites; next += newBitmapFields) {
             const entry = decodeImage(frame[next + 1]);
             ++entry.users; // from now on, so that it is not trimmed while others decode
+            sources.push(entry);
             if (!entry.picture)
                 decoding.push(entry.decoding);
         }
         await Promise.all(decoding);
         const making = [];
-        for (let next = first; next < sprites; next += newBitmapFields)
-            making.push(makeBitmap(frame[next], frame[next + 1], frame[next + 2], frame[next + 3], frame[next + 4],
+        for (let next = first, made = 0; next < sprites; next += newBitmapFields)
+            making.push(makeBitmap(frame[next], sources[made++], frame[next + 2], frame[next + 3], frame[next + 4],
                                    frame[next + 5] !== 0, frame[next + 6] !== 0,
                                    frame[next + 7] !== 0 ? frame.subarray(next + 8, next + 28) : null));
         await Promise.all(making);
