@@ -4,10 +4,12 @@
 // native game: the auto player plays natively first, its moves are replayed on the page tick for tick, and both must
 // end with the same score and draw the same pictures on the way. The page must log no error.
 //
-//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR]
+//   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR] [--gpu 1]
 //
 // With --speed, it measures instead how many ticks a second the page keeps up on its own clock through the whole game,
-// with the processor slowed that many times.
+// with the processor slowed that many times. The page's canvas is drawn on the page's own thread, unless --gpu has
+// Chromium's graphics process draw it, as a phone's graphics processor does; here that process draws with
+// SwiftShader, on the machine's processor, which the slowing leaves alone.
 // FOLDER defaults to build/web; it may be the assets of the phone's app.
 
 const {spawn} = require('node:child_process');
@@ -27,6 +29,7 @@ const glowsAt = 375; // ticks into level 4, where with seed 1 the slots of the e
 const allowedDifference = 6; // mean of all channels, out of 255
 const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
 const maxTicks = 60000;
+const graphicsProcess = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 
 function fail(message) {
     console.error('playthrough: ' + message);
@@ -386,8 +389,9 @@ async function main() {
     const root = process.getuid && process.getuid() === 0;
     const browser = await chromium.launch({
         executablePath: browserPath(),
-        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--no-first-run', '--autoplay-policy=no-user-gesture-required', ...(root ? ['--no-sandbox'] : [])],
+        args: [...(options.gpu ? graphicsProcess : ['--disable-gpu']), '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--no-first-run',
+               '--autoplay-policy=no-user-gesture-required', ...(root ? ['--no-sandbox'] : [])],
     });
     const problems = [];
     try {
