@@ -219,9 +219,10 @@
         let entry = images.get(image);
         if (!entry || entry.scale < scale) {
             const decodeWebp = (at, length) => {
-                // Where the browser has one, an image decoder is handed the bytes, which it copies; a blob would be
-                // read back in the page's own turn, which a finger on the screen puts last.
-                if (window.ImageDecoder) {
+                // A blob is decoded into a bitmap away from the page's thread, but read back in the page's own turn,
+                // which Chromium puts last while a finger is on the screen. Then, where the browser has one, an
+                // image decoder is handed the bytes, which it copies; its frame becomes a bitmap on the page's thread.
+                if (fingers.size > 0 && window.ImageDecoder) {
                     const decoder = new ImageDecoder({data: bytes(at, length), type: 'image/webp'});
                     return decoder.decode()
                         .then(({image}) => createImageBitmap(image).finally(() => image.close()))
