@@ -121,6 +121,15 @@ QUILLABY_EXPORT(quillaby_image_length) int quillabyImageLength(int image) {
     return static_cast<int>(game->screen.imageBytes(image).size());
 }
 
+// The size in pixels at which the image is stored.
+QUILLABY_EXPORT(quillaby_image_width) int quillabyImageWidth(int image) {
+    return game->screen.imageSize(image).width;
+}
+
+QUILLABY_EXPORT(quillaby_image_height) int quillabyImageHeight(int image) {
+    return game->screen.imageSize(image).height;
+}
+
 // A large image comes in bands, from the top down, which the page puts together; the others have none.
 QUILLABY_EXPORT(quillaby_image_bands) int quillabyImageBands(int image) {
     return static_cast<int>(game->screen.imageBands(image).size());

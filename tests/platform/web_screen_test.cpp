@@ -115,6 +115,16 @@ TEST(WebScreen, LetsAnotherSizeStandInWhileABitmapWaits) {
     ASSERT_EQ(after.areas.size(), 1u); // where the moon is drawn again
     EXPECT_THAT(after.areas[0], ElementsAre(400, 0, 300, 300, -1));
     EXPECT_TRUE(Frame(screen.plan(large, stage, stage)).made.empty());
+
+    // However much a zoom brings, what another size stands in for waits.
+    const Image sun{{400, 400}, webp(true), {}};
+    DrawList three = small, zoomed = large;
+    three.push_back(placed(sun, {200, 200, 200, 200}));
+    zoomed.push_back(placed(sun, {200, 200, 300, 300}));
+    ASSERT_GT(3 * 400 * 400, wholeScreen);
+    WebScreen zooming;
+    zooming.plan(three, stage, stage);
+    EXPECT_EQ(Frame(zooming.plan(zoomed, stage, stage)).made.size(), 1u);
 }
 
 // A new scene comes whole, however many bitmaps it brings; a bitmap that waited and is no longer wanted is given up,

@@ -213,34 +213,41 @@
     // decoded for a smaller screen is decoded again for a larger. A large image comes in bands from the top down,
     // which are decoded side by side and put together.
     const artScreen = 1920;
+    const bandRows = 128; // of a large image's bands, as the game stores them
 
     function decodeImage(image) {
         const scale = Math.min(1, canvas.width / artScreen);
         let entry = images.get(image);
         if (!entry || entry.scale < scale) {
-            const decodeWebp = (at, length) => {
+            // Each file is decoded at the size that it is kept at, which the blob's decoder scales to as well.
+            const width = game.quillaby_image_width(image), height = game.quillaby_image_height(image);
+            const shrinks = scale <= 0.9 && width * height * scale * scale >= 4096;
+            const keptRows = (rows) => (shrinks ? Math.round(rows * scale) : rows);
+            const decodeWebp = (at, length, top, rows) => {
+                const kept = shrinks ? {resizeWidth: Math.max(1, Math.round(width * scale)), resizeQuality: 'high',
+                                        resizeHeight: Math.max(1, keptRows(top + rows) - keptRows(top))}
+                                     : {};
                 // A blob is decoded into a bitmap away from the page's thread, but read back in the page's own turn,
                 // which Chromium puts last while a finger is on the screen. Then, where the browser has one, an
                 // image decoder is handed the bytes, which it copies; its frame becomes a bitmap on the page's thread.
                 if (fingers.size > 0 && window.ImageDecoder) {
                     const decoder = new ImageDecoder({data: bytes(at, length), type: 'image/webp'});
                     return decoder.decode()
-                        .then(({image}) => createImageBitmap(image).finally(() => image.close()))
+                        .then(({image}) => createImageBitmap(image, kept).finally(() => image.close()))
                         .finally(() => decoder.close());
                 }
-                return createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}));
+                return createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}), kept);
             };
             const bands = [];
-            for (let band = 0; band < game.quillaby_image_bands(image); ++band)
-                bands.push(decodeWebp(game.quillaby_image_band(image, band),
-                                      game.quillaby_image_band_length(image, band)));
+            for (let band = 0, top = 0; band < game.quillaby_image_bands(image); ++band, top += bandRows)
+                bands.push(decodeWebp(game.quillaby_image_band(image, band), game.quillaby_image_band_length(image, band),
+                                      top, Math.min(bandRows, height - top)));
             const decoded = bands.length > 0
                                 ? Promise.all(bands).then(joinBands)
-                                : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image));
+                                : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image), 0, height);
             const made = {image, users: 0, picture: null, scale};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            made.decoding = decoded.then((picture) => shrink(picture, scale))
-                                .catch(() => createImageBitmap(new ImageData(1, 1)))
+            made.decoding = decoded.catch(() => createImageBitmap(new ImageData(1, 1)))
                                 .then((picture) => {
                                     made.picture = picture;
                                 });
@@ -248,15 +255,6 @@
             entry = made;
         }
         return entry;
-    }
-
-    function shrink(picture, scale) {
-        const width = Math.max(1, Math.round(picture.width * scale));
-        const height = Math.max(1, Math.round(picture.height * scale));
-        if (scale > 0.9 || width * height < 4096)
-            return picture;
-        return createImageBitmap(picture, {resizeWidth: width, resizeHeight: height, resizeQuality: 'high'})
-            .finally(() => picture.close());
     }
 
     function joinBands(bands) {

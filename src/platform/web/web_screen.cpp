@@ -117,8 +117,9 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
 }
 
 // What waits from frames before and is still wanted comes first, then what this frame brings. A bitmap with nothing
-// to stand in for it is made at once, and so is all of a new scene, which brings more than a screen of new bitmaps
-// and comes whole; the others as far as the frame's share allows. A sprite whose bitmap waits is given its stand-in.
+// to stand in for it is made at once, and so is all of a new scene, which brings more than a screen of such bitmaps
+// and comes whole; the others as far as the frame's share allows, however large a zoom makes them. A sprite whose
+// bitmap waits is given its stand-in.
 std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen) {
     std::vector<BitmapRecipe> recipes;
     for (const Sprite& sprite : sprites)
@@ -153,9 +154,10 @@ std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites,
     });
 
     const auto orders = bitmaps_.beginFrame(recipes, screen);
-    std::size_t newPixels = 0;
+    std::size_t newPixels = 0; // of bitmaps that nothing can stand in for
     for (const auto& order : orders)
-        newPixels += pixelsOf(*order.recipe);
+        if (!bitmaps_.standInFor(*order.recipe, true))
+            newPixels += pixelsOf(*order.recipe);
     for (const auto& order : orders) {
         if (newPixels >= screenPixels || !bitmaps_.standInFor(*order.recipe, true) || afford(*order.recipe)) {
             making.push_back(*order.recipe);

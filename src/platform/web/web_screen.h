@@ -34,6 +34,7 @@ public:
     // The compressed bytes of an image that a new bitmap is made of, or of its bands.
     const SharedBytes& imageBytes(int image) const { return images_.at(image)->webp; }
     const std::vector<SharedBytes>& imageBands(int image) const { return images_.at(image)->bands; }
+    Size imageSize(int image) const { return images_.at(image)->size; }
 
     // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
     void filter(int handle, std::span<std::uint8_t> rgba) const;
