@@ -239,9 +239,10 @@
                 return createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}), kept);
             };
             const bands = [];
-            for (let band = 0, top = 0; band < game.quillaby_image_bands(image); ++band, top += bandRows)
-                bands.push(decodeWebp(game.quillaby_image_band(image, band), game.quillaby_image_band_length(image, band),
-                                      top, Math.min(bandRows, height - top)));
+            for (let band = 0, top = 0; band < game.quillaby_image_bands(image); ++band, top += bandRows) {
+                const at = game.quillaby_image_band(image, band), length = game.quillaby_image_band_length(image, band);
+                bands.push(decodeWebp(at, length, top, Math.min(bandRows, height - top)));
+            }
             const decoded = bands.length > 0
                                 ? Promise.all(bands).then(joinBands)
                                 : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image), 0, height);
