@@ -8,7 +8,9 @@
 (() => {
     const tickMilliseconds = 40;
     const widestScreen = 1920;
-    const keptScreens = 6, keptPixels = 8e6; // the decoded images that are kept: as many screens, or pixels if more
+    // The decoded images that are kept: six screens, or four million pixels for each gigabyte that the device says it
+    // has, up to the eight that a browser owns to at most, if that is more; eight million where it does not say.
+    const keptScreens = 6, keptPixels = 4e6 * Math.min(8, navigator.deviceMemory || 2);
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
     const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
