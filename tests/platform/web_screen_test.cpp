@@ -116,6 +116,18 @@ TEST(WebScreen, LetsAnotherSizeStandInWhileABitmapWaits) {
     EXPECT_THAT(after.areas[0], ElementsAre(400, 0, 300, 300, -1));
     EXPECT_TRUE(Frame(screen.plan(large, stage, stage)).made.empty());
 
+    // Nor does it make more than a few of them, however small.
+    const std::vector<Image> sparks(WebScreen::mostMadeAFrame + 2, Image{{40, 40}, webp(true), {}});
+    DrawList dim, bright;
+    for (std::size_t at = 0; at < sparks.size(); ++at) {
+        dim.push_back(placed(sparks[at], {50.0f * at, 300, 20, 20}));
+        bright.push_back(placed(sparks[at], {50.0f * at, 300, 30, 30}));
+    }
+    WebScreen sparkling;
+    sparkling.plan(dim, stage, stage);
+    EXPECT_EQ(Frame(sparkling.plan(bright, stage, stage)).made.size(), std::size_t{WebScreen::mostMadeAFrame});
+    EXPECT_EQ(Frame(sparkling.plan(bright, stage, stage)).made.size(), 2u);
+
     // However much a zoom brings, what another size stands in for waits.
     const Image sun{{400, 400}, webp(true), {}};
     DrawList three = small, zoomed = large;

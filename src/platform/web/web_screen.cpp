@@ -140,10 +140,12 @@ std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites,
     };
     const std::size_t screenPixels = std::size_t{1} * screen.width * screen.height;
     std::size_t share = screenPixels / framesToMakeAScreen;
+    int count = mostMadeAFrame;
     const auto afford = [&](const BitmapRecipe& recipe) {
-        if (!making.empty() && pixelsOf(recipe) > share)
+        if (!making.empty() && (pixelsOf(recipe) > share || count == 0))
             return false;
         share -= std::min(share, pixelsOf(recipe));
+        count -= std::min(count, 1);
         return true;
     };
     std::erase_if(waiting_, [&](const BitmapRecipe& recipe) {

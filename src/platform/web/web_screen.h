@@ -27,6 +27,7 @@ public:
     // A frame makes no more than this share of a screen in bitmaps that another size of theirs can stand in for,
     // which saves a slow phone the many sizes that something growing or glowing brings; the rest wait.
     static constexpr int framesToMakeAScreen = 16;
+    static constexpr int mostMadeAFrame = 6; // of them, however small: each costs a slow phone a millisecond or two
 
     const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
     const std::vector<float>& frame() const { return frame_; }
