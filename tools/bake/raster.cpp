@@ -3,6 +3,7 @@
 #include "bake/source.h"
 #include "platform/native/files.h"
 #include "platform/native/surface.h"
+#include "platform/webp_chunks.h"
 #include "stage/pack_file.h"
 
 #include <fontconfig/fontconfig.h>
@@ -122,20 +123,8 @@ Bytes encode(std::vector<std::uint32_t>& pixels, Size size, int method) {
     return webp;
 }
 
-// The chunks of a WebP file, each with its name, length and padding.
-std::vector<std::span<const std::uint8_t>> chunksOf(const Bytes& webp) {
-    std::vector<std::span<const std::uint8_t>> chunks;
-    for (std::size_t at = 12; at + 8 <= webp.size();) {
-        const std::uint32_t length = webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16 | webp[at + 7] << 24;
-        const std::size_t end = std::min(webp.size(), at + 8 + length + (length & 1));
-        chunks.push_back(std::span(webp).subspan(at, end - at));
-        at = end;
-    }
-    return chunks;
-}
-
 bool isTransparency(std::span<const std::uint8_t> chunk) {
-    return std::string_view(reinterpret_cast<const char*>(chunk.data()), 4) == "ALPH";
+    return webpChunkName(chunk) == "ALPH";
 }
 
 // While it decodes a picture with clear parts, the decoder holds its whole plane of transparency, at one byte a pixel
@@ -144,11 +133,11 @@ bool isTransparency(std::span<const std::uint8_t> chunk) {
 // is taken from such an encoding and the colours from a careful one. The palette takes more room in the pack.
 Bytes encode(std::vector<std::uint32_t>& pixels, Size size, bool isLarge) {
     const Bytes careful = encode(pixels, size, 4);
-    const auto chunks = chunksOf(careful);
+    const auto chunks = webpChunks(careful);
     if (!isLarge || std::ranges::none_of(chunks, isTransparency))
         return careful;
     const Bytes quick = encode(pixels, size, 0);
-    const auto quickChunks = chunksOf(quick);
+    const auto quickChunks = webpChunks(quick);
     const auto plane = std::ranges::find_if(quickChunks, isTransparency);
     if (plane == quickChunks.end())
         return careful;

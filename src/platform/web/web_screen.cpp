@@ -1,5 +1,7 @@
 #include "platform/web/web_screen.h"
 
+#include "platform/webp_chunks.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,17 +30,12 @@ Sprite standingIn(const Sprite& sprite, const BitmapRecipe& standIn) {
 // Whether an image has no clear pixel at all: none of its WebP files has a plane of transparency, or says it may.
 bool hasNoClearPixel(const Image& image) {
     const auto isOpaque = [](const SharedBytes& webp) {
+        const auto mayBeClear = [](std::span<const std::uint8_t> chunk) {
+            const std::string_view name = webpChunkName(chunk);
+            return name == "ALPH" || name == "VP8L" || (name == "VP8X" && chunk.size() > 8 && chunk[8] & 0x10);
+        };
         const std::span<const std::uint8_t> bytes = webp;
-        if (bytes.size() < 12)
-            return false;
-        for (std::size_t at = 12; at + 8 <= bytes.size();) {
-            const std::string_view name(reinterpret_cast<const char*>(&bytes[at]), 4);
-            const std::uint32_t length = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 | bytes[at + 7] << 24;
-            if (name == "ALPH" || name == "VP8L" || (name == "VP8X" && at + 9 <= bytes.size() && bytes[at + 8] & 0x10))
-                return false;
-            at += 8 + std::size_t{length} + (length & 1);
-        }
-        return true;
+        return bytes.size() >= 12 && std::ranges::none_of(webpChunks(bytes), mayBeClear);
     };
     return image.bands.empty() ? isOpaque(image.webp) : std::ranges::all_of(image.bands, isOpaque);
 }
