@@ -134,9 +134,7 @@ void Compositor::prepareLayers() {
         if (!sprite.recipe.image || bitmaps_.isReady(sprite.recipe))
             continue;
         if (const auto standIn = bitmaps_.standInFor(sprite.recipe)) {
-            sprite.matrix = sprite.matrix * Matrix::scaling(1.0f * sprite.recipe.width / standIn->width,
-                                                            1.0f * sprite.recipe.height / standIn->height);
-            sprite.recipe = *standIn;
+            sprite = standingIn(sprite, *standIn);
         } else {
             bitmaps_.fill(sprite.recipe, Bitmap(sprite.recipe)); // its stand-in has gone
         }

@@ -65,4 +65,14 @@ std::vector<Sprite> spritesOf(const DrawList& list, Size stage, Size screen) {
     return sprites;
 }
 
+Sprite standingIn(const Sprite& sprite, const BitmapRecipe& standIn) {
+    const BitmapRecipe& wanted = sprite.recipe;
+    Sprite shown = sprite;
+    shown.recipe = standIn;
+    shown.matrix = sprite.matrix * Matrix::translation(wanted.spread, wanted.spread) *
+                   Matrix::scaling(1.0f * wanted.width / standIn.width, 1.0f * wanted.height / standIn.height) *
+                   Matrix::translation(-standIn.spread, -standIn.spread);
+    return shown;
+}
+
 } // namespace quillaby

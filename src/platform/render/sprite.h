@@ -17,4 +17,7 @@ struct Sprite {
 // What can be seen of a frame when `stage` is stretched over `screen`, back to front.
 std::vector<Sprite> spritesOf(const DrawList& list, Size stage, Size screen);
 
+// The sprite drawn from another bitmap of its picture, at another size and with its own margin of blur, in its place.
+Sprite standingIn(const Sprite& sprite, const BitmapRecipe& standIn);
+
 } // namespace quillaby

@@ -16,17 +16,6 @@ bool needsFilter(const BitmapRecipe& recipe) {
     return recipe.spread > 0 || (recipe.colors && (*recipe.colors)[19] > 0);
 }
 
-// A bitmap drawn in place of another, at another size, with as wide a margin of blur as its own.
-Sprite standingIn(const Sprite& sprite, const BitmapRecipe& standIn) {
-    const BitmapRecipe& wanted = sprite.recipe;
-    Sprite shown = sprite;
-    shown.recipe = standIn;
-    shown.matrix = sprite.matrix * Matrix::translation(wanted.spread, wanted.spread) *
-                   Matrix::scaling(1.0f * wanted.width / standIn.width, 1.0f * wanted.height / standIn.height) *
-                   Matrix::translation(-standIn.spread, -standIn.spread);
-    return shown;
-}
-
 // Whether an image has no clear pixel at all: none of its WebP files has a plane of transparency, or says it may.
 bool hasNoClearPixel(const Image& image) {
     const auto isOpaque = [](const SharedBytes& webp) {
