@@ -21,6 +21,7 @@ struct Game {
     WebPlatform platform;
     Shell shell;
     WebScreen screen;
+    std::size_t packsNumbered = 0; // whose pictures all have numbers of the screen's
 };
 
 Game* game = nullptr;
@@ -128,6 +129,16 @@ QUILLABY_EXPORT(quillaby_image_width) int quillabyImageWidth(int image) {
 
 QUILLABY_EXPORT(quillaby_image_height) int quillabyImageHeight(int image) {
     return game->screen.imageSize(image).height;
+}
+
+// The images of every pack loaded so far are numbered from 0 up to this, the earlier packs first and each in the
+// order of its pictures, so that the page may decode them before a frame asks for them.
+QUILLABY_EXPORT(quillaby_image_count) int quillabyImageCount() {
+    const auto& packs = game->shell.stage().library().packs();
+    for (; game->packsNumbered < packs.size(); ++game->packsNumbered)
+        for (const Picture& picture : packs[game->packsNumbered]->pictures)
+            game->screen.imageOf(&picture.image);
+    return game->screen.imageCount();
 }
 
 // A large image comes in bands, from the top down, which the page puts together; the others have none.

@@ -17,6 +17,7 @@ public:
     std::span<const std::uint8_t> findSound(std::string_view name) const;
     const ClipScript* scriptOf(const Symbol& symbol) const;
     std::vector<std::string_view> symbolNames() const;
+    const std::vector<std::shared_ptr<const Pack>>& packs() const { return packs_; } // in the order they came
 
 private:
     std::vector<std::shared_ptr<const Pack>> packs_;

@@ -145,6 +145,7 @@
                 game.quillaby_module_loaded(request, copyIn(pack), pack.length);
             else
                 game.quillaby_module_loaded(request, 0, -1);
+            decodeAhead();
         }
     }
 
@@ -389,8 +390,9 @@
     }
 
     let idleImages = 0;
+    const keptBudget = () => Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
     function trimImages() {
-        const budget = Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
+        const budget = keptBudget();
         let pixels = 0;
         const idle = [];
         for (const [image, entry] of images) {
@@ -408,6 +410,44 @@
             entry.picture.close();
             images.delete(image);
         }
+    }
+
+    // The pictures that no frame has asked for yet are decoded while the page has nothing else to do, one at a time,
+    // in the order of the game's packs, for as long as they fit in what is kept beside those decoded already. A new
+    // scene then seldom waits for its pictures. None is begun while a finger is down, when the browser reads decoded
+    // blobs back last.
+    const ahead = {next: 0, decoding: false, full: false};
+    const whenIdle = window.requestIdleCallback || ((then) => setTimeout(() => then({timeRemaining: () => 1}), 50));
+
+    function decodeAhead() {
+        if (ahead.decoding || ahead.full || quitting)
+            return;
+        ahead.decoding = true;
+        whenIdle((deadline) => {
+            ahead.decoding = false;
+            const count = game.quillaby_image_count();
+            while (ahead.next < count && images.has(ahead.next))
+                ++ahead.next;
+            if (ahead.next >= count)
+                return;
+            if (fingers.size > 0 || deadline.timeRemaining() <= 0)
+                return decodeAhead();
+            const scale = Math.min(1, canvas.width / artScreen);
+            let pixels = game.quillaby_image_width(ahead.next) * game.quillaby_image_height(ahead.next) * scale * scale;
+            for (const entry of images.values())
+                pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
+            if (pixels > keptBudget()) {
+                ahead.full = true;
+                return;
+            }
+            const entry = decodeImage(ahead.next++);
+            entry.idleSince = ++idleImages;
+            ahead.decoding = true;
+            entry.decoding.then(() => {
+                ahead.decoding = false;
+                decodeAhead();
+            });
+        });
     }
 
     function fitScreen() {
@@ -689,6 +729,7 @@
         if (!game.quillaby_start(copyIn(pack), pack.length, canvas.width, canvas.height, arm ? 1 : 0, low, high))
             throw new Error('the shell pack is damaged');
         started = true;
+        decodeAhead();
         if (stepped)
             await draw();
         else

@@ -32,6 +32,10 @@ public:
     const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
     const std::vector<float>& frame() const { return frame_; }
 
+    // The number by which the page knows an image: the next one, the first time it is asked for.
+    int imageOf(const Image* image);
+    int imageCount() const { return static_cast<int>(images_.size()); }
+
     // The compressed bytes of an image that a new bitmap is made of, or of its bands.
     const SharedBytes& imageBytes(int image) const { return images_.at(image)->webp; }
     const std::vector<SharedBytes>& imageBands(int image) const { return images_.at(image)->bands; }
@@ -59,7 +63,6 @@ private:
         std::vector<int>* freed_;
     };
 
-    int imageOf(const Image* image);
     std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen);
 
     // Before the cache, so that it is still there while the cache goes.
