@@ -278,6 +278,8 @@ async function measureSpeed(browser, url, native, problems) {
     const rate = (from, to) => (to - from) / ((times[to] - times[from]) / 1000);
     const upTo = Math.min(onPage(native.ticks), times.length - 1);
     const whole = rate(0, upTo);
+    // Before the menu, the page starts and the game's pack comes, and the menu's first frame waits for its pictures.
+    const played = rate(onPage(native.screens[1][0]), upTo);
     let worst = {rate: Infinity};
     for (let from = 0, to = 0; from < upTo; ++from) {
         while (to < upTo && times[to] - times[from] < 1000)
@@ -287,7 +289,8 @@ async function measureSpeed(browser, url, native, problems) {
         if (to - from < worst.rate)
             worst = {rate: to - from, from, screen: screenAt(from)};
     }
-    console.log(`${whole.toFixed(1)} ticks a second over the whole game, the processor ${slower} times slower; ` +
+    console.log(`${whole.toFixed(2)} ticks a second over the whole game, the processor ${slower} times slower, and ` +
+                `${played.toFixed(2)} once the menu shows; ` +
                 `the worst second ${worst.rate} ticks, from tick ${worst.from} on ${worst.screen}; ` +
                 `${loading} ticks while the game's pack came`);
     const coming = [], settled = [];
