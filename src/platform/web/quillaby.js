@@ -416,15 +416,15 @@
     // in the order of the game's packs, for as long as they fit in what is kept beside those decoded already. A new
     // scene then seldom waits for its pictures. None is begun while a finger is down, when the browser reads decoded
     // blobs back last.
-    const ahead = {next: 0, decoding: false, full: false};
+    const ahead = {next: 0, pending: false, full: false}; // pending: an idle turn or a decode that is awaited
     const whenIdle = window.requestIdleCallback || ((then) => setTimeout(() => then({timeRemaining: () => 1}), 50));
 
     function decodeAhead() {
-        if (ahead.decoding || ahead.full || quitting)
+        if (ahead.pending || ahead.full || quitting)
             return;
-        ahead.decoding = true;
+        ahead.pending = true;
         whenIdle((deadline) => {
-            ahead.decoding = false;
+            ahead.pending = false;
             const count = game.quillaby_image_count();
             while (ahead.next < count && images.has(ahead.next))
                 ++ahead.next;
@@ -442,9 +442,9 @@
             }
             const entry = decodeImage(ahead.next++);
             entry.idleSince = ++idleImages;
-            ahead.decoding = true;
+            ahead.pending = true;
             entry.decoding.then(() => {
-                ahead.decoding = false;
+                ahead.pending = false;
                 decodeAhead();
             });
         });
