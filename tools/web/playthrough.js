@@ -309,7 +309,8 @@ async function measureSpeed(browser, url, native, problems) {
                 `(${(heldTime / 1000).toFixed(1)} s), which the figures leave out`);
     if (whole < 24.5)
         problems.push(`only ${whole.toFixed(1)} ticks a second over the game`);
-    for (const [screen, tick, ticks] of coming)
+    // Not the first, the menu: its first frame ends the load of the game's pack, and waits for all its pictures.
+    for (const [screen, tick, ticks] of coming.slice(1))
         if (ticks < 24)
             problems.push(`only ${ticks.toFixed(1)} ticks a second while ${screen} came at tick ${tick}`);
     if (score !== native.score)
