@@ -217,14 +217,18 @@
     // which are decoded side by side and put together.
     const artScreen = 1920;
     const bandRows = 128; // of a large image's bands, as the game stores them
+    const artScale = () => Math.min(1, canvas.width / artScreen);
+    // Whether an image is kept at the screen's scale: not a small one, nor one that would lose little, which stay
+    // whole.
+    const shrinksAt = (scale, width, height) => scale <= 0.9 && width * height * scale * scale >= 4096;
 
     function decodeImage(image) {
-        const scale = Math.min(1, canvas.width / artScreen);
+        const scale = artScale();
         let entry = images.get(image);
         if (!entry || entry.scale < scale) {
             // Each file is decoded at the size that it is kept at, which the blob's decoder scales to as well.
             const width = game.quillaby_image_width(image), height = game.quillaby_image_height(image);
-            const shrinks = scale <= 0.9 && width * height * scale * scale >= 4096;
+            const shrinks = shrinksAt(scale, width, height);
             const keptRows = (rows) => (shrinks ? Math.round(rows * scale) : rows);
             const decodeWebp = (at, length, top, rows) => {
                 const kept = shrinks ? {resizeWidth: Math.max(1, Math.round(width * scale)), resizeQuality: 'high',
@@ -391,17 +395,20 @@
 
     let idleImages = 0;
     const keptBudget = () => Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
+    function decodedPixels() {
+        let pixels = 0;
+        for (const entry of images.values())
+            pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
+        return pixels;
+    }
+
     function trimImages() {
         const budget = keptBudget();
-        let pixels = 0;
+        let pixels = decodedPixels();
         const idle = [];
-        for (const [image, entry] of images) {
-            if (!entry.picture)
-                continue;
-            pixels += entry.picture.width * entry.picture.height;
-            if (entry.users === 0)
+        for (const [image, entry] of images)
+            if (entry.picture && entry.users === 0)
                 idle.push([entry.idleSince, image, entry]);
-        }
         idle.sort((one, other) => one[0] - other[0]);
         for (const [, image, entry] of idle) {
             if (pixels <= budget)
@@ -432,11 +439,10 @@
                 return;
             if (fingers.size > 0 || deadline.timeRemaining() <= 0)
                 return decodeAhead();
-            const scale = Math.min(1, canvas.width / artScreen);
-            let pixels = game.quillaby_image_width(ahead.next) * game.quillaby_image_height(ahead.next) * scale * scale;
-            for (const entry of images.values())
-                pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
-            if (pixels > keptBudget()) {
+            const scale = artScale(), width = game.quillaby_image_width(ahead.next);
+            const height = game.quillaby_image_height(ahead.next);
+            const kept = width * height * (shrinksAt(scale, width, height) ? scale * scale : 1);
+            if (decodedPixels() + kept > keptBudget()) {
                 ahead.full = true;
                 return;
             }
