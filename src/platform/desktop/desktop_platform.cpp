@@ -13,6 +13,9 @@ namespace quillaby {
 namespace {
 
 constexpr Uint64 tickMilliseconds = 1000 / ticksPerSecond;
+// A stall of up to this long is made up for, at twice the speed, so that the game's seconds keep to the clock's and to
+// its sounds. After a longer one, a window dragged or the machine asleep, the game goes on from where it was.
+constexpr Uint64 catchUpMilliseconds = 500;
 
 } // namespace
 
@@ -20,10 +23,11 @@ void DesktopPlatform::run(App& app) {
     for (Uint64 due = SDL_GetTicks64(); running_;) {
         window_.show(app.draw(), app.stageSize());
 
-        // After a stall the next frame is due at once, but the lost ones are not made up for.
-        due = std::max(due + tickMilliseconds, SDL_GetTicks64());
+        const Uint64 now = SDL_GetTicks64();
+        due = (now > due + catchUpMilliseconds ? now : due) + tickMilliseconds;
+        const Uint64 next = std::max(due, now + tickMilliseconds / 2);
         SDL_Event event;
-        const auto timeLeft = [&] { return static_cast<int>(due - std::min(due, SDL_GetTicks64())); };
+        const auto timeLeft = [&] { return static_cast<int>(next - std::min(next, SDL_GetTicks64())); };
         while (running_ && SDL_WaitEventTimeout(&event, timeLeft()))
             handle(event, app);
 

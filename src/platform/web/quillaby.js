@@ -6,7 +6,7 @@
 // `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`;
 // `?times` keeps when each tick began.
 (() => {
-    const tickMilliseconds = 40;
+    const tickMilliseconds = 40, catchUpMilliseconds = 500;
     const widestScreen = 1920;
     // The decoded images that are kept: six screens, or four million pixels for each gigabyte that the device says it
     // has, up to the eight that a browser owns to at most, if that is more; eight million where it does not say.
@@ -575,26 +575,32 @@
         context.fillRect(0, 0, canvas.width, canvas.height);
     }
 
-    // The clock: a tick when one is due, and a frame after it. Frames lost to a stall are not made up for, nor the
-    // time that a test holds it.
+    // The clock: a tick when one is due, and a frame after it. A stall of up to half a second is made up for, a tick
+    // to each frame, so that the game's seconds keep to the clock's and to its sounds; a longer one is not, nor the time
+    // that the app spends in the background or that a test holds the clock.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
         let due = performance.now(), heldSince = null;
         const frame = (now) => {
             if (quitting)
                 return;
-            if (now < due || !active)
+            if (!active) {
+                due = Math.max(due, now);
+                return requestAnimationFrame(frame);
+            }
+            if (now < due)
                 return requestAnimationFrame(frame);
             if (gameTicks() >= window.quillaby.holdAt) {
                 ++window.quillaby.heldFrames;
                 heldSince = heldSince === null ? now : heldSince;
+                due = now;
                 return requestAnimationFrame(frame);
             }
             if (heldSince !== null) {
                 window.quillaby.heldTime += now - heldSince;
                 heldSince = null;
             }
-            due = Math.max(due + tickMilliseconds, now);
+            due = (now - due > catchUpMilliseconds ? now : due) + tickMilliseconds;
             tick();
             if (!quitting)
                 draw().then(() => requestAnimationFrame(frame));
