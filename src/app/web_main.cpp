@@ -8,6 +8,7 @@
 #include "state/globals.h"
 
 #include <cstdlib>
+#include <memory>
 
 using namespace quillaby;
 
@@ -31,8 +32,23 @@ const void* entryOf(const std::string& name) {
     return name == "Quillaby" ? &gameClass : nullptr;
 }
 
+// Memory from `quillaby_alloc` that the page wrote a pack into.
+struct PageBytes final : SharedBytes::Block {
+    explicit PageBytes(std::uint8_t* bytes) : bytes(bytes) {}
+    ~PageBytes() override { std::free(bytes); }
+    PageBytes(const PageBytes&) = delete;
+    PageBytes& operator=(const PageBytes&) = delete;
+
+    std::uint8_t* bytes;
+};
+
 std::span<std::uint8_t> bytesAt(std::uint8_t* bytes, int length) {
     return {bytes, static_cast<std::size_t>(std::max(length, 0))};
+}
+
+// A pack is large and kept as long as the game runs, so it stays where the page wrote it.
+SharedBytes packAt(std::uint8_t* pack, int length) {
+    return {std::make_shared<const PageBytes>(pack), bytesAt(pack, length)};
 }
 
 Game::Game(Size screenSize, bool arm, std::uint64_t seed, std::shared_ptr<const Pack> shellPack)
@@ -51,9 +67,7 @@ QUILLABY_EXPORT(quillaby_free) void quillabyFree(std::uint8_t* bytes) {
 // Takes the shell's pack, which the page has put in the game's memory. False if it is damaged.
 QUILLABY_EXPORT(quillaby_start)
 int quillabyStart(std::uint8_t* pack, int length, int width, int height, int arm, unsigned seedLow, unsigned seedHigh) {
-    const auto bytes = bytesAt(pack, length);
-    auto shellPack = readPack(Bytes(bytes.begin(), bytes.end()));
-    std::free(pack);
+    auto shellPack = readPack(packAt(pack, length));
     if (!shellPack || game)
         return 0;
     const std::uint64_t seed = std::uint64_t{seedHigh} << 32 | seedLow;
@@ -98,10 +112,11 @@ QUILLABY_EXPORT(quillaby_resize) void quillabyResize(int width, int height) {
 
 // The pack of a module that the page was asked to load; a negative length if it could not.
 QUILLABY_EXPORT(quillaby_module_loaded) void quillabyModuleLoaded(int request, std::uint8_t* pack, int length) {
-    std::optional<Bytes> bytes;
+    std::optional<SharedBytes> bytes;
     if (length >= 0)
-        bytes.emplace(pack, pack + length);
-    std::free(pack);
+        bytes = packAt(pack, length);
+    else
+        std::free(pack);
     game->platform.moduleLoaded(request, std::move(bytes));
 }
 

@@ -50,7 +50,7 @@ void WebPlatform::loadModule(std::string_view name, std::function<void(std::opti
     pageLoadModule(request, name.data(), lengthOf(name));
 }
 
-void WebPlatform::moduleLoaded(int request, std::optional<Bytes> pack) {
+void WebPlatform::moduleLoaded(int request, std::optional<SharedBytes> pack) {
     const auto waiting = requests_.find(request);
     if (waiting == requests_.end())
         return;

@@ -45,7 +45,7 @@ public:
     void resize(Size screen) { screen_ = screen; }
 
     // The page's answer to a load: the pack's bytes, or nothing if it could not be fetched.
-    void moduleLoaded(int request, std::optional<Bytes> pack);
+    void moduleLoaded(int request, std::optional<SharedBytes> pack);
 
 private:
     struct Request {
