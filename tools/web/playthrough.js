@@ -25,6 +25,7 @@ for (let i = 2; i < process.argv.length; i += 2)
 
 const stage = {width: 800, height: 480};
 const settle = 30; // ticks after a screen appears before it is compared
+const comingTicks = 75; // the three seconds after a screen comes, whose speed is reported on its own
 const glowsAt = 375; // ticks into level 4, where with seed 1 the slots of the earrings glow and a held jewel too
 const allowedDifference = 6; // mean of all channels, out of 255
 const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
@@ -262,7 +263,7 @@ async function measureSpeed(browser, url, native, problems) {
         await page.waitForFunction((count) => window.quillaby.touches >= count, next, {timeout: 0});
         await page.evaluate((tick) => (window.quillaby.holdAt = tick), next < touches.length ? touches[next][0] : Infinity);
     }
-    await page.waitForFunction(reached, native.ticks + settle, {timeout: 0});
+    await page.waitForFunction(reached, native.ticks + comingTicks, {timeout: 0}); // and the win screen's first 3 s
     const held = await page.evaluate(() => window.quillaby.heldFrames);
     const heldTime = await page.evaluate(() => window.quillaby.heldTime);
     const loading = await page.evaluate(() => window.quillaby.loadingTicks);
@@ -295,7 +296,7 @@ async function measureSpeed(browser, url, native, problems) {
                 `${loading} ticks while the game's pack came`);
     const coming = [], settled = [];
     native.screens.slice(1).forEach(([tick, screen], at, screens) => {
-        const from = onPage(tick), after = Math.min(from + 75, upTo); // three seconds' worth
+        const from = onPage(tick), after = Math.min(from + comingTicks, times.length - 1);
         const until = Math.min(at + 1 < screens.length ? onPage(screens[at + 1][0]) : upTo, upTo);
         if (after > from)
             coming.push([screen, tick, rate(from, after)]);
