@@ -13,8 +13,8 @@ namespace quillaby {
 namespace {
 
 constexpr Uint64 tickMilliseconds = 1000 / ticksPerSecond;
-// A stall of up to this long is made up for, at twice the speed, so that the game's seconds keep to the clock's and to
-// its sounds. After a longer one, a window dragged or the machine asleep, the game goes on from where it was.
+// Up to this much of the time that a stall lost is made up for, at twice the speed, so that the game's seconds keep to
+// the clock's and to its sounds. The rest of a longer one, a window dragged or the machine asleep, is not.
 constexpr Uint64 catchUpMilliseconds = 500;
 
 } // namespace
@@ -24,7 +24,7 @@ void DesktopPlatform::run(App& app) {
         window_.show(app.draw(), app.stageSize());
 
         const Uint64 now = SDL_GetTicks64();
-        due = (now > due + catchUpMilliseconds ? now : due) + tickMilliseconds;
+        due = std::max(due, now - std::min(now, catchUpMilliseconds)) + tickMilliseconds;
         const Uint64 next = std::max(due, now + tickMilliseconds / 2);
         SDL_Event event;
         const auto timeLeft = [&] { return static_cast<int>(next - std::min(next, SDL_GetTicks64())); };

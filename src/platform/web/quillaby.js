@@ -575,9 +575,9 @@
         context.fillRect(0, 0, canvas.width, canvas.height);
     }
 
-    // The clock: a tick when one is due, and a frame after it. A stall of up to half a second is made up for, a tick
-    // to each frame, so that the game's seconds keep to the clock's and to its sounds; a longer one is not, nor the time
-    // that the app spends in the background or that a test holds the clock.
+    // The clock: a tick when one is due, and a frame after it. Up to half a second that a stall lost is made up for, a
+    // tick to each frame, so that the game's seconds keep to the clock's and to its sounds; the rest of a longer one is
+    // not, nor the time that the app spends in the background or that a test holds the clock.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
         let due = performance.now(), heldSince = null;
@@ -600,7 +600,7 @@
                 window.quillaby.heldTime += now - heldSince;
                 heldSince = null;
             }
-            due = (now - due > catchUpMilliseconds ? now : due) + tickMilliseconds;
+            due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
             tick();
             if (!quitting)
                 draw().then(() => requestAnimationFrame(frame));
