@@ -23,6 +23,7 @@ struct Game {
     Shell shell;
     WebScreen screen;
     std::size_t packsNumbered = 0; // whose pictures all have numbers of the screen's
+    std::vector<int> shownImages;
 };
 
 Game* game = nullptr;
@@ -146,14 +147,34 @@ QUILLABY_EXPORT(quillaby_image_height) int quillabyImageHeight(int image) {
     return game->screen.imageSize(image).height;
 }
 
-// The images of every pack loaded so far are numbered from 0 up to this, the earlier packs first and each in the
-// order of its pictures, so that the page may decode them before a frame asks for them.
-QUILLABY_EXPORT(quillaby_image_count) int quillabyImageCount() {
+namespace {
+
+// The images of every pack loaded so far are numbered from 0 up, the earlier packs first and each in the order of its
+// pictures, so that the page may decode them before a frame asks for them.
+void numberImages() {
     const auto& packs = game->shell.stage().library().packs();
     for (; game->packsNumbered < packs.size(); ++game->packsNumbered)
         for (const Picture& picture : packs[game->packsNumbered]->pictures)
             game->screen.imageOf(&picture.image);
+}
+
+} // namespace
+
+QUILLABY_EXPORT(quillaby_image_count) int quillabyImageCount() {
+    numberImages();
     return game->screen.imageCount();
+}
+
+// The images that the next frame would show, were it drawn now on a canvas of that size: the page decodes those of a
+// new module's first screen before it lets that screen's time begin.
+QUILLABY_EXPORT(quillaby_shown_images) const int* quillabyShownImages(int width, int height) {
+    numberImages();
+    game->shownImages = game->screen.imagesShown(game->shell.draw(), game->shell.stageSize(), {width, height});
+    return game->shownImages.data();
+}
+
+QUILLABY_EXPORT(quillaby_shown_images_length) int quillabyShownImagesLength() {
+    return static_cast<int>(game->shownImages.size());
 }
 
 // A large image comes in bands, from the top down, which the page puts together; the others have none.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string_view>
 
 namespace quillaby {
@@ -160,6 +161,23 @@ TEST(WebScreen, MakesANewSceneWholeAndGivesUpWhatIsNoLongerWanted) {
     const Frame again(waiting.plan(large, stage, stage));
     ASSERT_EQ(again.made.size(), 1u);
     EXPECT_EQ(again.handle(1), again.made[0][0]);
+}
+
+// Before a new module's first screen shows, the page decodes the images of the bitmaps that its first frame makes:
+// each once, back to front, and none that lies off the screen.
+TEST(WebScreen, NamesTheImagesOfTheBitmapsThatAFrameMakes) {
+    const Image room{{800, 480}, webp(false), {}}, star{{400, 400}, webp(true), {}}, moon{{400, 400}, webp(true), {}};
+    const DrawItem white{nullptr, Matrix::onto({0, 0, 10, 10}), 1, rectOf(stage), 0, std::nullopt, false};
+    const DrawList list{placed(room, rectOf(stage), true), white, placed(star, {0, 0, 200, 200}),
+                        placed(moon, {900, 0, 200, 200}), placed(star, {400, 0, 300, 300})};
+
+    WebScreen screen;
+    const std::vector<int> shown = screen.imagesShown(list, stage, stage);
+    EXPECT_THAT(shown, ElementsAre(screen.imageOf(&room), screen.imageOf(&star)));
+    std::set<int> made;
+    for (const auto& bitmap : Frame(screen.plan(list, stage, stage)).made)
+        made.insert(static_cast<int>(bitmap[1]));
+    EXPECT_EQ(made, std::set<int>(shown.begin(), shown.end()));
 }
 
 } // namespace

@@ -136,17 +136,30 @@
                 decode(recording);
     }
 
-    // Modules: their packs are fetched from beside the page, and handed over between two frames.
+    // Modules: their packs are fetched from beside the page, and handed over between two frames. The first screen of
+    // a new one is not shown before its pictures are decoded, which the promise is of: until then the loading screen
+    // stays, as it did while the pack came.
     const loads = {fetching: new Set(), answers: []};
 
     function answerLoads() {
+        let arrived = false;
         for (const [request, pack] of loads.answers.splice(0)) {
             if (pack)
                 game.quillaby_module_loaded(request, copyIn(pack), pack.length);
             else
                 game.quillaby_module_loaded(request, 0, -1);
+            arrived ||= pack !== null;
             decodeAhead();
         }
+        if (!arrived)
+            return null;
+        const at = game.quillaby_shown_images(canvas.width, canvas.height);
+        const shown = new Int32Array(game.memory.buffer, at, game.quillaby_shown_images_length()).slice();
+        return Promise.all(Array.from(shown, (image) => {
+            const entry = decodeImage(image);
+            entry.idleSince = ++idleImages;
+            return entry.decoding;
+        }));
     }
 
     const fetchBytes = (name) =>
@@ -551,16 +564,22 @@
         }
     }
 
-    function tick() {
+    // A tick, which waits for the pictures of a module's first screen if one has come: true if it did.
+    async function tick() {
         while (laterTouches.length > 0 && laterTouches[0][0] <= gameTicks())
             game.quillaby_touch(...laterTouches.shift().slice(1));
         if (loads.fetching.size > 0)
             ++window.quillaby.loadingTicks;
-        answerLoads();
+        const arriving = answerLoads();
+        if (arriving)
+            await arriving;
+        if (quitting)
+            return false;
         game.quillaby_tick();
         ++window.quillaby.ticks;
         if (timed)
             window.quillaby.tickTimes.push(performance.now() - window.quillaby.heldTime);
+        return arriving !== null;
     }
 
     function stop() {
@@ -577,7 +596,8 @@
 
     // The clock: a tick when one is due, and a frame after it. Up to half a second that a stall lost is made up for, a
     // tick to each frame, so that the game's seconds keep to the clock's and to its sounds; the rest of a longer one is
-    // not, nor the time that the app spends in the background or that a test holds the clock.
+    // not, nor the time that the app spends in the background, that a new module's first screen waits for its
+    // pictures, or that a test holds the clock.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
         let due = performance.now(), heldSince = null;
@@ -601,9 +621,12 @@
                 heldSince = null;
             }
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
-            tick();
-            if (!quitting)
-                draw().then(() => requestAnimationFrame(frame));
+            tick().then((waited) => {
+                if (waited)
+                    due = Math.max(due, performance.now() + tickMilliseconds);
+                if (!quitting)
+                    return draw().then(() => requestAnimationFrame(frame));
+            });
         };
         requestAnimationFrame(frame);
     }
@@ -722,7 +745,7 @@
                 while (loads.fetching.size > 0)
                     await Promise.all([...loads.fetching]);
                 const begun = performance.now();
-                tick();
+                await tick();
                 if (!quitting)
                     await draw();
                 window.quillaby.frameTimes.push(performance.now() - begun);

@@ -57,6 +57,18 @@ int WebScreen::imageOf(const Image* image) {
     return entry->second;
 }
 
+std::vector<int> WebScreen::imagesShown(const DrawList& list, Size stage, Size screen) {
+    std::vector<int> shown;
+    for (const Sprite& sprite : spritesOf(list, stage, screen)) {
+        if (!sprite.recipe.image)
+            continue;
+        const int image = imageOf(sprite.recipe.image);
+        if (std::ranges::find(shown, image) == shown.end())
+            shown.push_back(image);
+    }
+    return shown;
+}
+
 const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen) {
     std::vector<Sprite> sprites = spritesOf(list, stage, screen);
     const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen);

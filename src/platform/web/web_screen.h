@@ -36,6 +36,10 @@ public:
     int imageOf(const Image* image);
     int imageCount() const { return static_cast<int>(images_.size()); }
 
+    // The images of the pictures that a frame of this list shows on the screen, each once, back to front, so that the
+    // page may decode them before the frame is due.
+    std::vector<int> imagesShown(const DrawList& list, Size stage, Size screen);
+
     // The compressed bytes of an image that a new bitmap is made of, or of its bands.
     const SharedBytes& imageBytes(int image) const { return images_.at(image)->webp; }
     const std::vector<SharedBytes>& imageBands(int image) const { return images_.at(image)->bands; }
