@@ -54,6 +54,7 @@ DrawItem placed(const Image& image, Rect onStage, bool still = false) {
 }
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 // The page leaves out what lies under a sprite that hides a whole area, and the white under all: it must be upright,
 // opaque, of a picture without clear pixels and with colours that keep its cover, and cover all of the area.
@@ -76,8 +77,8 @@ TEST(WebScreen, LeavesOutWhatAnOpaqueSpriteHidesOfAnArea) {
         float first; // to draw in the screen's one area
     } cases[] = {
         {"an opaque background under a clear picture", {placed(opaque, all, true), placed(clear, {10, 10, 50, 50})}, 0},
-        {"a clear picture under an opaque one", {placed(clear, all), placed(opaque, all, true)}, 1},
-        {"a white square over all", {placed(clear, all), white}, 1},
+        {"a clear picture under an opaque one, left out", {placed(clear, all), placed(opaque, all, true)}, 0},
+        {"a white square over all", {placed(clear, all), white}, 0},
         {"a picture with clear pixels", {placed(clear, all, true)}, -1},
         {"an opaque picture drawn half see-through", {seeThrough}, -1},
         {"an opaque picture whose colours take away cover", {faded}, -1},
@@ -90,6 +91,34 @@ TEST(WebScreen, LeavesOutWhatAnOpaqueSpriteHidesOfAnArea) {
         ASSERT_EQ(frame.areas.size(), 1u) << each.what;
         EXPECT_THAT(frame.areas[0], ElementsAre(0, 0, 800, 480, each.first)) << each.what;
     }
+}
+
+// What lies wholly under an opaque sprite is left out of the frame, and moving there changes nothing on the screen:
+// a level goes on under the opaque backdrop of the panel that ends it.
+TEST(WebScreen, LeavesOutWhatLiesWhollyUnderAnOpaqueSprite) {
+    const Image card{{400, 300}, webp(false), {}}, star{{100, 100}, webp(true), {}};
+    const Rect peeking{450, 150, 100, 100}, spark{300, 300, 20, 20};
+    const auto scene = [&](Rect star1, Rect spark) {
+        return DrawList{placed(star, star1), placed(star, peeking), placed(card, {100, 100, 400, 300}, true),
+                        placed(star, spark)};
+    };
+
+    WebScreen screen;
+    const Frame first(screen.plan(scene({150, 150, 50, 50}, spark), stage, stage));
+    EXPECT_EQ(first.sprites.size(), 3u); // the peeking star, the card and the spark above
+    const Frame moved(screen.plan(scene({250, 250, 50, 50}, spark), stage, stage));
+    EXPECT_EQ(moved.sprites.size(), 3u);
+    EXPECT_TRUE(moved.areas.empty());
+    EXPECT_TRUE(moved.made.empty());
+
+    // Where the spark moves on the card, the peeking star below it is not drawn again.
+    const Frame sparkling(screen.plan(scene({250, 250, 50, 50}, {460, 300, 20, 20}), stage, stage));
+    EXPECT_THAT(sparkling.areas,
+                UnorderedElementsAre(ElementsAre(300, 300, 20, 20, 1), ElementsAre(460, 300, 20, 20, 1)));
+
+    const Frame out(screen.plan(scene({600, 20, 50, 50}, {460, 300, 20, 20}), stage, stage));
+    EXPECT_EQ(out.sprites.size(), 4u);
+    EXPECT_THAT(out.areas, ElementsAre(ElementsAre(600, 20, 50, 50, -1)));
 }
 
 // In the middle of a scene a frame makes only a share of a screen in bitmaps that another size of the same picture

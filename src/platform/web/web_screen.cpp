@@ -69,9 +69,32 @@ std::vector<int> WebScreen::imagesShown(const DrawList& list, Size stage, Size s
     return shown;
 }
 
+Rect WebScreen::hiddenUnder(const Sprite& sprite) {
+    return hiddenBy(sprite, sprite.recipe.image && opaque_[imageOf(sprite.recipe.image)]);
+}
+
+// What lies wholly under a sprite that hides it is left out: it is not drawn, and while it moves there, nothing
+// changes on the screen. Its bitmaps are still kept, for when it shows again.
+void WebScreen::leaveOutHidden(std::vector<Sprite>& sprites) {
+    std::vector<Rect> hiding; // by the sprites above
+    std::vector<bool> hidden(sprites.size());
+    for (std::size_t at = sprites.size(); at-- > 0;) {
+        const Rect& covers = sprites[at].covers;
+        hidden[at] = std::ranges::any_of(hiding, [&](const Rect& rect) { return rect.intersected(covers) == covers; });
+        if (const Rect rect = hiddenUnder(sprites[at]); !hidden[at] && !rect.empty())
+            hiding.push_back(rect);
+    }
+    std::vector<Sprite> shown;
+    for (std::size_t at = 0; at < sprites.size(); ++at)
+        if (!hidden[at])
+            shown.push_back(std::move(sprites[at]));
+    sprites = std::move(shown);
+}
+
 const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen) {
     std::vector<Sprite> sprites = spritesOf(list, stage, screen);
     const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen);
+    leaveOutHidden(sprites);
 
     unfiltered_.clear();
     std::vector<float> made;
@@ -102,7 +125,7 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
     // What lies under a sprite that hides a whole area need not be drawn there, nor the white under all.
     std::vector<Rect> hidden;
     for (const Sprite& sprite : plan.sprites)
-        hidden.push_back(hiddenBy(sprite, sprite.recipe.image && opaque_[imageOf(sprite.recipe.image)]));
+        hidden.push_back(hiddenUnder(sprite));
     for (const Rect& area : plan.changed) {
         int first = static_cast<int>(hidden.size()) - 1;
         while (first >= 0 && hidden[first].intersected(area) != area)

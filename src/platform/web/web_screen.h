@@ -68,6 +68,8 @@ private:
     };
 
     std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen);
+    Rect hiddenUnder(const Sprite& sprite); // the whole pixels that it hides of what lies below
+    void leaveOutHidden(std::vector<Sprite>& sprites);
 
     // Before the cache, so that it is still there while the cache goes.
     std::vector<int> freed_;
