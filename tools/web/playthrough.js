@@ -27,6 +27,7 @@ const stage = {width: 800, height: 480};
 const settle = 30; // ticks after a screen appears before it is compared
 const comingTicks = 75; // the three seconds after a screen comes, whose speed is reported on its own
 const glowsAt = 375; // ticks into level 4, where with seed 1 the slots of the earrings glow and a held jewel too
+const panelAt = 15; // ticks into the first level-end panel, whose backdrop hides the level that goes on beneath it
 const allowedDifference = 6; // mean of all channels, out of 255
 const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
 const maxTicks = 60000;
@@ -114,10 +115,12 @@ async function recordNativeGame(shots) {
             checkpoints.push({tick, screen: pending, file});
             pending = null;
         }
-        if (screen === 'level4' && tick - lastScreenAt === glowsAt) {
-            const file = path.join(shots, `native-${tick}-level4-glows.png`);
+        const looksAt = (screen === 'level4' && tick - lastScreenAt === glowsAt && 'level4-glows') ||
+                        (screen === 'panel1' && tick - lastScreenAt === panelAt && 'panel1');
+        if (looksAt) {
+            const file = path.join(shots, `native-${tick}-${looksAt}.png`);
             await drive.ask('shot ' + file);
-            checkpoints.push({tick, screen: 'level4-glows', file});
+            checkpoints.push({tick, screen: looksAt, file});
         }
     }
     const {globals} = await drive.ask('globals');
@@ -279,8 +282,10 @@ async function measureSpeed(browser, url, native, problems) {
     const rate = (from, to) => (to - from) / ((times[to] - times[from]) / 1000);
     const upTo = Math.min(onPage(native.ticks), times.length - 1);
     const whole = rate(0, upTo);
-    // Before the menu, the page starts and the game's pack comes, and the menu's first frame waits for its pictures.
-    const played = rate(onPage(native.screens[1][0]), upTo);
+    // Before the menu shows, the page starts, the game's pack comes, the menu's pictures are decoded and its first frame
+    // is drawn, the loading screen still on the screen; so this counts from the menu's second tick, which follows the
+    // drawing of its first frame.
+    const played = rate(onPage(native.screens[1][0]) + 1, upTo);
     let worst = {rate: Infinity};
     for (let from = 0, to = 0; from < upTo; ++from) {
         while (to < upTo && times[to] - times[from] < 1000)

@@ -518,24 +518,27 @@
         // The changed areas do not overlap, so each is drawn on its own, which needs no clip for most sprites. What
         // lies below a sprite that hides all of an area is left out.
         for (let next = areas; next < frees; next += areaFields) {
-            const area = frame.subarray(next, next + 4), hiding = frame[next + 4];
+            const left = frame[next], top = frame[next + 1], hiding = frame[next + 4];
+            const right = left + frame[next + 2], bottom = top + frame[next + 3];
             if (hiding < 0) {
                 context.fillStyle = '#fff';
-                context.fillRect(area[0], area[1], area[2], area[3]);
+                context.fillRect(left, top, right - left, bottom - top);
             }
             for (let s = sprites + spriteFields * Math.max(0, hiding); s < areas; s += spriteFields)
-                drawSprite(frame.subarray(s, s + spriteFields), area);
+                drawSprite(frame, s, left, top, right, bottom);
         }
     }
 
-    // A sprite is cut to the whole pixels that it covers within the area, unless it lies within them anyway.
-    function drawSprite(sprite, area) {
-        const [handle, a, b, c, d, tx, ty, coversX, coversY, coversWidth, coversHeight, alpha] = sprite;
-        const x = Math.max(coversX, area[0]), y = Math.max(coversY, area[1]);
-        const right = Math.min(coversX + coversWidth, area[0] + area[2]);
-        const bottom = Math.min(coversY + coversHeight, area[1] + area[3]);
+    // The sprite at `s` in the frame, cut to the whole pixels that it covers within the area, unless it lies within
+    // them anyway. Most sprites miss most areas, so that is found first, from the frame's numbers alone.
+    function drawSprite(frame, s, areaLeft, areaTop, areaRight, areaBottom) {
+        const coversX = frame[s + 7], coversY = frame[s + 8];
+        const x = Math.max(coversX, areaLeft), y = Math.max(coversY, areaTop);
+        const right = Math.min(coversX + frame[s + 9], areaRight), bottom = Math.min(coversY + frame[s + 10], areaBottom);
         if (right <= x || bottom <= y)
             return;
+        const handle = frame[s], a = frame[s + 1], b = frame[s + 2], c = frame[s + 3], d = frame[s + 4];
+        const tx = frame[s + 5], ty = frame[s + 6], alpha = frame[s + 11];
         const picture = handle < 0 ? null : bitmaps.get(handle).picture;
         const across = picture ? picture.width : 1, down = picture ? picture.height : 1;
         const cut = tx + Math.min(0, a * across) + Math.min(0, c * down) < x ||
