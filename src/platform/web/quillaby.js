@@ -599,17 +599,21 @@
 
     // The clock: a tick when one is due, and a frame after it. Up to half a second that a stall lost is made up for, a
     // tick to each frame, so that the game's seconds keep to the clock's and to its sounds; the rest of a longer one is
-    // not, nor the time that the app spends in the background, that a new module's first screen waits for its
-    // pictures, or that a test holds the clock.
+    // not, nor the time that the app spends in the background, that a new module's first screen takes to decode its
+    // pictures and to show, still part of its load, or that a test holds the clock.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
-        let due = performance.now(), heldSince = null;
+        let due = performance.now(), heldSince = null, loaded = false;
         const frame = (now) => {
             if (quitting)
                 return;
             if (!active) {
                 due = Math.max(due, now);
                 return requestAnimationFrame(frame);
+            }
+            if (loaded) { // the first frame of a module's first screen is on the screen now
+                due = Math.max(due, now);
+                loaded = false;
             }
             if (now < due)
                 return requestAnimationFrame(frame);
@@ -625,8 +629,7 @@
             }
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
             tick().then((waited) => {
-                if (waited)
-                    due = Math.max(due, performance.now() + tickMilliseconds);
+                loaded = waited;
                 if (!quitting)
                     return draw().then(() => requestAnimationFrame(frame));
             });
