@@ -620,11 +620,11 @@
             if (gameTicks() >= window.quillaby.holdAt) {
                 ++window.quillaby.heldFrames;
                 heldSince = heldSince === null ? now : heldSince;
-                due = now;
                 return requestAnimationFrame(frame);
             }
-            if (heldSince !== null) {
+            if (heldSince !== null) { // the clock goes on as if the hold had not been
                 window.quillaby.heldTime += now - heldSince;
+                due += now - heldSince;
                 heldSince = null;
             }
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
