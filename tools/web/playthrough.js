@@ -283,9 +283,9 @@ async function measureSpeed(browser, url, native, problems) {
     const upTo = Math.min(onPage(native.ticks), times.length - 1);
     const whole = rate(0, upTo);
     // Before the menu shows, the page starts, the game's pack comes, the menu's pictures are decoded and its first frame
-    // is drawn, the loading screen still on the screen; so this counts from the menu's second tick, which follows the
-    // drawing of its first frame.
-    const played = rate(onPage(native.screens[1][0]) + 1, upTo);
+    // is drawn, the loading screen still on the screen; so this counts from the menu's second tick (times[n] is when
+    // tick n + 1 began), which waits for the drawing of its first frame.
+    const played = rate(onPage(native.screens[1][0]), upTo);
     let worst = {rate: Infinity};
     for (let from = 0, to = 0; from < upTo; ++from) {
         while (to < upTo && times[to] - times[from] < 1000)

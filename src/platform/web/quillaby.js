@@ -603,17 +603,13 @@
     // pictures and to show, still part of its load, or that a test holds the clock.
     const gameTicks = () => window.quillaby.ticks - window.quillaby.loadingTicks;
     function run() {
-        let due = performance.now(), heldSince = null, loaded = false;
+        let due = performance.now(), heldSince = null;
         const frame = (now) => {
             if (quitting)
                 return;
             if (!active) {
                 due = Math.max(due, now);
                 return requestAnimationFrame(frame);
-            }
-            if (loaded) { // the first frame of a module's first screen is on the screen now
-                due = Math.max(due, now);
-                loaded = false;
             }
             if (now < due)
                 return requestAnimationFrame(frame);
@@ -629,9 +625,18 @@
             }
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
             tick().then((waited) => {
-                loaded = waited;
-                if (!quitting)
-                    return draw().then(() => requestAnimationFrame(frame));
+                if (quitting)
+                    return;
+                return draw().then(() => {
+                    if (!waited)
+                        return requestAnimationFrame(frame);
+                    // That frame ends the load: the browser draws it as the next display frame begins, and the clock
+                    // starts again at the one after.
+                    requestAnimationFrame(() => requestAnimationFrame((now) => {
+                        due = Math.max(due, now);
+                        frame(now);
+                    }));
+                });
             });
         };
         requestAnimationFrame(frame);
