@@ -1,5 +1,8 @@
 #include "jewellery/slots.h"
+#include "platform/web/web_screen.h"
 #include "support/playing.h"
+
+#include <set>
 
 namespace quillaby {
 namespace {
@@ -42,6 +45,32 @@ TEST_P(WholeGame, TapsAloneLeadToTheWinScreenWithAllJewelsWorn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Range(1, 13));
+
+// In each level and hall the room lies at the bottom of every frame, covers the stage and has no clear pixel, so that
+// a phone draws nothing beneath it, not even white.
+TEST(WholeGameRooms, CoverTheStageAndHaveNoClearPixel) {
+    Playing game(1, {800, 480});
+    std::set<std::string> rooms;
+    const auto check = [&] {
+        const std::string screen = game.screen();
+        if (!screen.starts_with("level") && !screen.starts_with("hall"))
+            return screen == "win";
+        const DrawList list = game.shell().draw();
+        const Size stage = game.shell().stageSize();
+        const DrawItem& room = list.at(0);
+        const Matrix& m = room.matrix;
+        constexpr float slack = 0.01f; // of the sums of floats
+        EXPECT_TRUE(room.image && m.b == 0 && m.c == 0 && room.alpha == 1 && m.tx <= slack && m.ty <= slack &&
+                    m.tx + m.a >= stage.width - slack && m.ty + m.d >= stage.height - slack)
+            << screen << " at tick " << game.ticks();
+        if (room.image && rooms.insert(screen).second) {
+            EXPECT_TRUE(WebScreen::hasNoClearPixel(*room.image)) << screen;
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.playUntil(check));
+    EXPECT_EQ(rooms.size(), 7u);
+}
 
 } // namespace
 } // namespace quillaby

@@ -16,19 +16,6 @@ bool needsFilter(const BitmapRecipe& recipe) {
     return recipe.spread > 0 || (recipe.colors && (*recipe.colors)[19] > 0);
 }
 
-// Whether an image has no clear pixel at all: none of its WebP files has a plane of transparency, or says it may.
-bool hasNoClearPixel(const Image& image) {
-    const auto isOpaque = [](const SharedBytes& webp) {
-        const auto mayBeClear = [](std::span<const std::uint8_t> chunk) {
-            const std::string_view name = webpChunkName(chunk);
-            return name == "ALPH" || name == "VP8L" || (name == "VP8X" && chunk.size() > 8 && chunk[8] & 0x10);
-        };
-        const std::span<const std::uint8_t> bytes = webp;
-        return bytes.size() >= 12 && std::ranges::none_of(webpChunks(bytes), mayBeClear);
-    };
-    return image.bands.empty() ? isOpaque(image.webp) : std::ranges::all_of(image.bands, isOpaque);
-}
-
 // The whole pixels of the screen that a sprite hides completely, if it is upright.
 Rect hiddenBy(const Sprite& sprite, bool hasNoClearPixel) {
     const BitmapRecipe& recipe = sprite.recipe;
@@ -47,6 +34,19 @@ Rect hiddenBy(const Sprite& sprite, bool hasNoClearPixel) {
 }
 
 } // namespace
+
+// None of its WebP files has a plane of transparency, or says it may.
+bool WebScreen::hasNoClearPixel(const Image& image) {
+    const auto isOpaque = [](const SharedBytes& webp) {
+        const auto mayBeClear = [](std::span<const std::uint8_t> chunk) {
+            const std::string_view name = webpChunkName(chunk);
+            return name == "ALPH" || name == "VP8L" || (name == "VP8X" && chunk.size() > 8 && chunk[8] & 0x10);
+        };
+        const std::span<const std::uint8_t> bytes = webp;
+        return bytes.size() >= 12 && std::ranges::none_of(webpChunks(bytes), mayBeClear);
+    };
+    return image.bands.empty() ? isOpaque(image.webp) : std::ranges::all_of(image.bands, isOpaque);
+}
 
 int WebScreen::imageOf(const Image* image) {
     const auto [entry, isNew] = imageIds_.try_emplace(image, static_cast<int>(images_.size()));
@@ -91,9 +91,9 @@ void WebScreen::leaveOutHidden(std::vector<Sprite>& sprites) {
     sprites = std::move(shown);
 }
 
-const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen) {
+const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen, bool behind) {
     std::vector<Sprite> sprites = spritesOf(list, stage, screen);
-    const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen);
+    const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen, behind);
     leaveOutHidden(sprites);
 
     unfiltered_.clear();
@@ -141,7 +141,7 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
 // to stand in for it is made at once, and so is all of a new scene, which brings more than a screen of such bitmaps
 // and comes whole; the others as far as the frame's share allows, however large a zoom makes them. A sprite whose
 // bitmap waits is given its stand-in.
-std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen) {
+std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen, bool behind) {
     std::vector<BitmapRecipe> recipes;
     for (const Sprite& sprite : sprites)
         if (sprite.recipe.image)
@@ -160,8 +160,8 @@ std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites,
         return std::size_t{1} * recipe.bitmapSize().width * recipe.bitmapSize().height;
     };
     const std::size_t screenPixels = std::size_t{1} * screen.width * screen.height;
-    std::size_t share = screenPixels / framesToMakeAScreen;
-    int count = mostMadeAFrame;
+    std::size_t share = screenPixels / (behind ? framesToMakeAScreenBehind : framesToMakeAScreen);
+    int count = behind ? mostMadeAFrameBehind : mostMadeAFrame;
     const auto afford = [&](const BitmapRecipe& recipe) {
         if (!making.empty() && (pixelsOf(recipe) > share || count == 0))
             return false;

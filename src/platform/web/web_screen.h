@@ -28,8 +28,12 @@ public:
     // which saves a slow phone the many sizes that something growing or glowing brings; the rest wait.
     static constexpr int framesToMakeAScreen = 16;
     static constexpr int mostMadeAFrame = 6; // of them, however small: each costs a slow phone a millisecond or two
+    // While the page's clock is behind, the frames that catch up are the busiest, and make a quarter of that.
+    static constexpr int framesToMakeAScreenBehind = 4 * framesToMakeAScreen;
+    static constexpr int mostMadeAFrameBehind = 2;
 
-    const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
+    // `behind`: the page's clock is behind, and catches up.
+    const std::vector<float>& plan(const DrawList& list, Size stage, Size screen, bool behind = false);
     const std::vector<float>& frame() const { return frame_; }
 
     // The number by which the page knows an image: the next one, the first time it is asked for.
@@ -47,6 +51,9 @@ public:
 
     // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
     void filter(int handle, std::span<std::uint8_t> rgba) const;
+
+    // Whether an image has no clear pixel at all, as far as its files tell.
+    static bool hasNoClearPixel(const Image& image);
 
 private:
     // A bitmap of the page's. Dropping it tells the page to free it.
@@ -67,7 +74,7 @@ private:
         std::vector<int>* freed_;
     };
 
-    std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen);
+    std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen, bool behind);
     Rect hiddenUnder(const Sprite& sprite); // the whole pixels that it hides of what lies below
     void leaveOutHidden(std::vector<Sprite>& sprites);
 
