@@ -624,7 +624,7 @@
                 due += now - heldSince;
                 heldSince = null;
             }
-            const behind = now - due > behindMilliseconds;
+            const behind = now - due > behindMilliseconds; // then the frame makes fewer new bitmaps
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
             tick().then((waited) => {
                 if (quitting)

@@ -28,7 +28,8 @@ public:
     // which saves a slow phone the many sizes that something growing or glowing brings; the rest wait.
     static constexpr int framesToMakeAScreen = 16;
     static constexpr int mostMadeAFrame = 6; // of them, however small: each costs a slow phone a millisecond or two
-    // While the page's clock is behind, the frames that catch up are the busiest, and make a quarter of that.
+    // While the page's clock is behind by more than two ticks, the frames that catch up are the busiest, and make a
+    // quarter of that share, and two of them at most.
     static constexpr int framesToMakeAScreenBehind = 4 * framesToMakeAScreen;
     static constexpr int mostMadeAFrameBehind = 2;
 
