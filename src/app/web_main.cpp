@@ -121,10 +121,9 @@ QUILLABY_EXPORT(quillaby_module_loaded) void quillabyModuleLoaded(int request, s
     game->platform.moduleLoaded(request, std::move(bytes));
 }
 
-// The numbers of the next frame (platform/web/web_screen.h), at the size of the canvas; `behind` is not 0 while the
-// page's clock catches up.
-QUILLABY_EXPORT(quillaby_frame) const float* quillabyFrame(int width, int height, int behind) {
-    return game->screen.plan(game->shell.draw(), game->shell.stageSize(), {width, height}, behind != 0).data();
+// The numbers of the next frame (platform/web/web_screen.h), at the size of the canvas.
+QUILLABY_EXPORT(quillaby_frame) const float* quillabyFrame(int width, int height) {
+    return game->screen.plan(game->shell.draw(), game->shell.stageSize(), {width, height}).data();
 }
 
 QUILLABY_EXPORT(quillaby_frame_length) int quillabyFrameLength() {

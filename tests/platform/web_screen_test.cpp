@@ -158,21 +158,6 @@ TEST(WebScreen, LetsAnotherSizeStandInWhileABitmapWaits) {
     EXPECT_EQ(Frame(sparkling.plan(bright, stage, stage)).made.size(), std::size_t{WebScreen::mostMadeAFrame});
     EXPECT_EQ(Frame(sparkling.plan(bright, stage, stage)).made.size(), 2u);
 
-    // While the page's clock is behind, fewer; but a new picture, which nothing can stand in for, comes at once.
-    static_assert(WebScreen::mostMadeAFrameBehind < WebScreen::mostMadeAFrame);
-    const Image comet{{40, 40}, webp(true), {}};
-    DrawList late = bright;
-    late.push_back(placed(comet, {700, 400, 30, 30}));
-    WebScreen catchingUp;
-    catchingUp.plan(dim, stage, stage);
-    const Frame behind(catchingUp.plan(late, stage, stage, true));
-    ASSERT_EQ(behind.made.size(), WebScreen::mostMadeAFrameBehind + 1u);
-    EXPECT_EQ(behind.made.back()[1], sparks.size()); // the comet's image, named after the sparks'
-    EXPECT_EQ(Frame(catchingUp.plan(late, stage, stage, true)).made.size(),
-              std::size_t{WebScreen::mostMadeAFrameBehind});
-    EXPECT_EQ(Frame(catchingUp.plan(late, stage, stage)).made.size(),
-              sparks.size() - 2 * WebScreen::mostMadeAFrameBehind);
-
     // However much a zoom brings, what another size stands in for waits.
     const Image sun{{400, 400}, webp(true), {}};
     DrawList three = small, zoomed = large;

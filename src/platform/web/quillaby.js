@@ -6,7 +6,7 @@
 // `?seed=N` fixes the seed; `?clock=stepped` stops the clock, which then moves only by `quillaby.step(ticks)`;
 // `?times` keeps when each tick began.
 (() => {
-    const tickMilliseconds = 40, catchUpMilliseconds = 500, behindMilliseconds = 2 * tickMilliseconds;
+    const tickMilliseconds = 40, catchUpMilliseconds = 500;
     const widestScreen = 1920;
     // The decoded images that are kept: six screens, or four million pixels for each gigabyte that the device says it
     // has, up to the eight that a browser owns to at most, if that is more; eight million where it does not say.
@@ -487,10 +487,9 @@
 
     const newBitmapFields = 28, spriteFields = 12, areaFields = 5;
 
-    // `behind`: the clock is catching up, and the frame makes fewer new bitmaps.
-    async function draw(behind = false) {
+    async function draw() {
         fitScreen();
-        const at = game.quillaby_frame(canvas.width, canvas.height, behind ? 1 : 0);
+        const at = game.quillaby_frame(canvas.width, canvas.height);
         const frame = new Float32Array(game.memory.buffer, at, game.quillaby_frame_length()).slice();
         const [made, shown, changed, freed] = frame;
         const first = 4, sprites = first + newBitmapFields * made, areas = sprites + spriteFields * shown;
@@ -624,12 +623,11 @@
                 due += now - heldSince;
                 heldSince = null;
             }
-            const behind = now - due > behindMilliseconds; // then the frame makes fewer new bitmaps
             due = Math.max(due, now - catchUpMilliseconds) + tickMilliseconds;
             tick().then((waited) => {
                 if (quitting)
                     return;
-                return draw(behind).then(() => {
+                return draw().then(() => {
                     if (!waited)
                         return requestAnimationFrame(frame);
                     // That frame ends the load: the browser draws it as the next display frame begins, and the clock

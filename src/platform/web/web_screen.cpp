@@ -91,9 +91,9 @@ void WebScreen::leaveOutHidden(std::vector<Sprite>& sprites) {
     sprites = std::move(shown);
 }
 
-const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen, bool behind) {
+const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size screen) {
     std::vector<Sprite> sprites = spritesOf(list, stage, screen);
-    const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen, behind);
+    const std::vector<BitmapRecipe> making = chooseBitmaps(sprites, screen);
     leaveOutHidden(sprites);
 
     unfiltered_.clear();
@@ -141,7 +141,7 @@ const std::vector<float>& WebScreen::plan(const DrawList& list, Size stage, Size
 // to stand in for it is made at once, and so is all of a new scene, which brings more than a screen of such bitmaps
 // and comes whole; the others as far as the frame's share allows, however large a zoom makes them. A sprite whose
 // bitmap waits is given its stand-in.
-std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen, bool behind) {
+std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites, Size screen) {
     std::vector<BitmapRecipe> recipes;
     for (const Sprite& sprite : sprites)
         if (sprite.recipe.image)
@@ -160,8 +160,8 @@ std::vector<BitmapRecipe> WebScreen::chooseBitmaps(std::vector<Sprite>& sprites,
         return std::size_t{1} * recipe.bitmapSize().width * recipe.bitmapSize().height;
     };
     const std::size_t screenPixels = std::size_t{1} * screen.width * screen.height;
-    std::size_t share = screenPixels / (behind ? framesToMakeAScreenBehind : framesToMakeAScreen);
-    int count = behind ? mostMadeAFrameBehind : mostMadeAFrame;
+    std::size_t share = screenPixels / framesToMakeAScreen;
+    int count = mostMadeAFrame;
     const auto afford = [&](const BitmapRecipe& recipe) {
         if (!making.empty() && (pixelsOf(recipe) > share || count == 0))
             return false;

@@ -28,13 +28,7 @@ public:
     // which saves a slow phone the many sizes that something growing or glowing brings; the rest wait.
     static constexpr int framesToMakeAScreen = 16;
     static constexpr int mostMadeAFrame = 6; // of them, however small: each costs a slow phone a millisecond or two
-    // While the page's clock is behind by more than two ticks, the frames that catch up are the busiest, and make a
-    // quarter of that share, and two of them at most.
-    static constexpr int framesToMakeAScreenBehind = 4 * framesToMakeAScreen;
-    static constexpr int mostMadeAFrameBehind = 2;
-
-    // `behind`: the page's clock is behind, and catches up.
-    const std::vector<float>& plan(const DrawList& list, Size stage, Size screen, bool behind = false);
+    const std::vector<float>& plan(const DrawList& list, Size stage, Size screen);
     const std::vector<float>& frame() const { return frame_; }
 
     // The number by which the page knows an image: the next one, the first time it is asked for.
@@ -75,7 +69,7 @@ private:
         std::vector<int>* freed_;
     };
 
-    std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen, bool behind);
+    std::vector<BitmapRecipe> chooseBitmaps(std::vector<Sprite>& sprites, Size screen);
     Rect hiddenUnder(const Sprite& sprite); // the whole pixels that it hides of what lies below
     void leaveOutHidden(std::vector<Sprite>& sprites);
 
