@@ -235,6 +235,59 @@
     // whole.
     const shrinksAt = (scale, width, height) => scale <= 0.9 && width * height * scale * scale >= 4096;
 
+    // The pictures are decoded by a worker. The browser decodes a blob on a thread of its own, but scales it and hands
+    // it back in the turn of the thread that asked, which on a slow phone is time that the page's frames then lack;
+    // and it reads a blob back in the page's turn only after the touches, so that pictures asked for while a finger is
+    // down would come late. The worker is made from the function below, so that it needs no file of its own.
+    //
+    // A message is a picture: {id, files: an ArrayBuffer of each band, top to bottom (one for a picture without bands),
+    // kept: for each, the size that it is decoded at, or null for its own}. The answer is {id, picture}, an image
+    // bitmap of the bands one below the other, or {id} alone if a file cannot be decoded.
+    function decoderWorker() {
+        const decode = (file, kept) => createImageBitmap(new Blob([file], {type: 'image/webp'}), kept || {});
+        const join = (bands) => {
+            if (bands.length === 1)
+                return bands[0];
+            const whole = new OffscreenCanvas(Math.max(...bands.map((band) => band.width)),
+                                              bands.reduce((rows, band) => rows + band.height, 0));
+            const drawing = whole.getContext('2d');
+            let top = 0;
+            for (const band of bands) {
+                drawing.drawImage(band, 0, top);
+                top += band.height;
+                band.close();
+            }
+            return whole.transferToImageBitmap();
+        };
+        self.onmessage = ({data: {id, files, kept}}) => {
+            Promise.all(files.map((file, band) => decode(file, kept[band])))
+                .then(join)
+                .then((picture) => self.postMessage({id, picture}, [picture]), () => self.postMessage({id}));
+        };
+    }
+
+    const decoder = {worker: null, waiting: new Map(), sent: 0};
+
+    function decodeInWorker(files, kept) {
+        if (!decoder.worker) {
+            const source = new Blob(['(' + decoderWorker.toString() + ')();'], {type: 'text/javascript'});
+            decoder.worker = new Worker(URL.createObjectURL(source));
+            decoder.worker.onmessage = ({data: {id, picture}}) => {
+                const {resolve, reject} = decoder.waiting.get(id);
+                decoder.waiting.delete(id);
+                if (picture)
+                    resolve(picture);
+                else
+                    reject(new Error('cannot decode'));
+            };
+        }
+        const id = ++decoder.sent;
+        return new Promise((resolve, reject) => {
+            decoder.waiting.set(id, {resolve, reject});
+            decoder.worker.postMessage({id, files, kept}, files);
+        });
+    }
+
     function decodeImage(image) {
         const scale = artScale();
         let entry = images.get(image);
@@ -243,32 +296,25 @@
             const width = game.quillaby_image_width(image), height = game.quillaby_image_height(image);
             const shrinks = shrinksAt(scale, width, height);
             const keptRows = (rows) => (shrinks ? Math.round(rows * scale) : rows);
-            const decodeWebp = (at, length, top, rows) => {
-                const kept = shrinks ? {resizeWidth: Math.max(1, Math.round(width * scale)), resizeQuality: 'high',
-                                        resizeHeight: Math.max(1, keptRows(top + rows) - keptRows(top))}
-                                     : {};
-                // A blob is decoded into a bitmap away from the page's thread, but read back in the page's own turn,
-                // which Chromium puts last while a finger is on the screen. Then, where the browser has one, an
-                // image decoder is handed the bytes, which it copies; its frame becomes a bitmap on the page's thread.
-                if (fingers.size > 0 && window.ImageDecoder) {
-                    const decoder = new ImageDecoder({data: bytes(at, length), type: 'image/webp'});
-                    return decoder.decode()
-                        .then(({image}) => createImageBitmap(image, kept).finally(() => image.close()))
-                        .finally(() => decoder.close());
-                }
-                return createImageBitmap(new Blob([bytes(at, length)], {type: 'image/webp'}), kept);
-            };
-            const bands = [];
+            const keptSize = (top, rows) =>
+                shrinks ? {resizeWidth: Math.max(1, Math.round(width * scale)), resizeQuality: 'high',
+                           resizeHeight: Math.max(1, keptRows(top + rows) - keptRows(top))}
+                        : null;
+            // The worker is handed a copy of each file, which is its own from then on.
+            const files = [], kept = [];
             for (let band = 0, top = 0; band < game.quillaby_image_bands(image); ++band, top += bandRows) {
                 const at = game.quillaby_image_band(image, band), length = game.quillaby_image_band_length(image, band);
-                bands.push(decodeWebp(at, length, top, Math.min(bandRows, height - top)));
+                files.push(bytes(at, length).slice().buffer);
+                kept.push(keptSize(top, Math.min(bandRows, height - top)));
             }
-            const decoded = bands.length > 0
-                                ? Promise.all(bands).then(joinBands)
-                                : decodeWebp(game.quillaby_image(image), game.quillaby_image_length(image), 0, height);
+            if (files.length === 0) {
+                files.push(bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice().buffer);
+                kept.push(keptSize(0, height));
+            }
             const made = {image, users: 0, picture: null, scale};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            made.decoding = decoded.catch(() => createImageBitmap(new ImageData(1, 1)))
+            made.decoding = decodeInWorker(files, kept)
+                                .catch(() => createImageBitmap(new ImageData(1, 1)))
                                 .then((picture) => {
                                     made.picture = picture;
                                 });
@@ -276,19 +322,6 @@
             entry = made;
         }
         return entry;
-    }
-
-    function joinBands(bands) {
-        const whole = new OffscreenCanvas(Math.max(...bands.map((band) => band.width)),
-                                          bands.reduce((rows, band) => rows + band.height, 0));
-        const drawing = whole.getContext('2d');
-        let top = 0;
-        for (const band of bands) {
-            drawing.drawImage(band, 0, top);
-            top += band.height;
-            band.close();
-        }
-        return whole.transferToImageBitmap();
     }
 
     // A colour matrix of the game's as a filter that a canvas draws through: the same sums on straight colours, with
@@ -434,8 +467,7 @@
 
     // The pictures that no frame has asked for yet are decoded while the page has nothing else to do, one at a time,
     // in the order of the game's packs, for as long as they fit in what is kept beside those decoded already. A new
-    // scene then seldom waits for its pictures. None is begun while a finger is down, when the browser reads decoded
-    // blobs back last.
+    // scene then seldom waits for its pictures.
     const ahead = {next: 0, pending: false, full: false}; // pending: an idle turn or a decode that is awaited
     const whenIdle = window.requestIdleCallback || ((then) => setTimeout(() => then({timeRemaining: () => 1}), 50));
 
@@ -450,7 +482,7 @@
                 ++ahead.next;
             if (ahead.next >= count)
                 return;
-            if (fingers.size > 0 || deadline.timeRemaining() <= 0)
+            if (deadline.timeRemaining() <= 0)
                 return decodeAhead();
             const scale = artScale(), width = game.quillaby_image_width(ahead.next);
             const height = game.quillaby_image_height(ahead.next);
