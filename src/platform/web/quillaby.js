@@ -317,8 +317,10 @@
                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
                                 .then((picture) => {
                                     made.picture = picture;
+                                    decoded.changed = true;
                                 });
             images.set(image, made); // one that this replaces goes with the last of its bitmaps
+            decoded.changed = true;
             entry = made;
         }
         return entry;
@@ -441,16 +443,23 @@
 
     let idleImages = 0;
     const keptBudget = () => Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
+    // The sum is asked for in every idle turn, and worked out again only after an image has come or gone.
+    const decoded = {pixels: 0, changed: true};
     function decodedPixels() {
-        let pixels = 0;
-        for (const entry of images.values())
-            pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
-        return pixels;
+        if (decoded.changed) {
+            decoded.pixels = 0;
+            for (const entry of images.values())
+                decoded.pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
+            decoded.changed = false;
+        }
+        return decoded.pixels;
     }
 
     function trimImages() {
         const budget = keptBudget();
         let pixels = decodedPixels();
+        if (pixels <= budget)
+            return;
         const idle = [];
         for (const [image, entry] of images)
             if (entry.picture && entry.users === 0)
@@ -462,6 +471,7 @@
             pixels -= entry.picture.width * entry.picture.height;
             entry.picture.close();
             images.delete(image);
+            decoded.changed = true;
         }
     }
 
