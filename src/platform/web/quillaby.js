@@ -223,6 +223,9 @@
     // that the game asks for; the game filters those that need it. Bitmaps are kept until the game frees them.
     const images = new Map(); // image -> {image, picture, scale, users} or, while it decodes, {decoding}
     const bitmaps = new Map(); // handle -> {picture, source: the image's entry, own}
+    // The pixels of the decoded images, asked for in every idle turn, and worked out again only after one has come or
+    // gone.
+    const decoded = {pixels: 0, changed: true};
 
     // The art is stored for a screen 1920 wide. On a smaller one an image is kept as much smaller as the screen is,
     // which is as much as it can show, so that bitmaps are made from fewer pixels and more images stay decoded; one
@@ -443,8 +446,6 @@
 
     let idleImages = 0;
     const keptBudget = () => Math.max(keptScreens * canvas.width * canvas.height, keptPixels);
-    // The sum is asked for in every idle turn, and worked out again only after an image has come or gone.
-    const decoded = {pixels: 0, changed: true};
     function decodedPixels() {
         if (decoded.changed) {
             decoded.pixels = 0;
