@@ -400,7 +400,10 @@
             return null;
         const readBack = filtered && colors !== null && colors[19] > 0;
         const {canvas: made, drawing} = maker(readBack, width + 2 * spread, height + 2 * spread);
-        drawing.imageSmoothingQuality = spread > 0 ? 'low' : 'high'; // a blur hides how carefully it was scaled
+        // The canvas's best scaling costs four times its plain one, which is as good where the bitmap is at least half
+        // its picture's size, and where a blur hides how carefully it was scaled.
+        const gentle = 2 * width >= source.picture.width && 2 * height >= source.picture.height;
+        drawing.imageSmoothingQuality = gentle || spread > 0 ? 'low' : 'high';
         if (!readBack && mirrored)
             drawing.setTransform(-1, 0, 0, 1, made.width, 0);
         const filters = [];
