@@ -377,20 +377,20 @@
 
     // The canvas mirrors, blurs and recolours while it scales. Colours that would give clear pixels some cover are
     // beyond it: those come from the game, which has to read the pixels back for them. Bitmaps are drawn one after
-    // another on the same two canvases, one for each way, and each is kept as an image bitmap, which is quicker to
-    // draw from than a canvas; the promise is of that.
+    // another on the same few canvases, one for each way, and each is kept as an image bitmap, which is quicker to
+    // draw from than a canvas. An offscreen canvas hands its pixels over as one at once; only a canvas of the page's
+    // can recolour, by the page's own filters, and it copies them, later: the promise is of that.
     const makers = {};
 
-    function maker(readBack, width, height) {
-        const name = readBack ? 'readBack' : 'drawn';
-        if (!makers[name]) {
-            const made = document.createElement('canvas');
-            makers[name] = {canvas: made, drawing: made.getContext('2d', {willReadFrequently: readBack})};
+    function maker(way, width, height) {
+        if (!makers[way]) {
+            const made = way === 'recoloured' ? document.createElement('canvas') : new OffscreenCanvas(1, 1);
+            makers[way] = {canvas: made, drawing: made.getContext('2d', {willReadFrequently: way === 'readBack'})};
         }
-        const {canvas: made, drawing} = makers[name];
+        const {canvas: made, drawing} = makers[way];
         made.width = width; // which clears it, and sets the drawing back as it was
         made.height = height;
-        return makers[name];
+        return makers[way];
     }
 
     function makeBitmap(handle, source, width, height, spread, mirrored, filtered, colors) {
@@ -399,7 +399,8 @@
         if (!filtered && !mirrored && !colors && width === source.picture.width && height === source.picture.height)
             return null;
         const readBack = filtered && colors !== null && colors[19] > 0;
-        const {canvas: made, drawing} = maker(readBack, width + 2 * spread, height + 2 * spread);
+        const way = readBack ? 'readBack' : colors ? 'recoloured' : 'drawn';
+        const {canvas: made, drawing} = maker(way, width + 2 * spread, height + 2 * spread);
         // The canvas's best scaling costs four times its plain one, which is as good where the bitmap is at least half
         // its picture's size, and where a blur hides how carefully it was scaled.
         const gentle = 2 * width >= source.picture.width && 2 * height >= source.picture.height;
@@ -422,13 +423,18 @@
             game.quillaby_free(at);
             drawing.putImageData(pixels, 0, 0);
         }
-        // The image bitmap takes what the canvas shows now; the canvas is free for the next.
-        return createImageBitmap(made).then((picture) => {
+        const keep = (picture) => {
             bitmap.picture = picture;
             bitmap.own = true;
             if (!bitmaps.has(handle))
                 picture.close();
-        });
+        };
+        if (way !== 'recoloured') {
+            keep(made.transferToImageBitmap());
+            return null;
+        }
+        // The image bitmap takes what the canvas shows now; the canvas is free for the next.
+        return createImageBitmap(made).then(keep);
     }
 
     // An image that no bitmap uses is kept a while, the least recently used going first, in case it is wanted again.
