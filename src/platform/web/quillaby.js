@@ -378,8 +378,8 @@
     // The canvas mirrors, blurs and recolours while it scales. Colours that would give clear pixels some cover are
     // beyond it: those come from the game, which has to read the pixels back for them. Bitmaps are drawn one after
     // another on the same few canvases, one for each way, and each is kept as an image bitmap, which is quicker to
-    // draw from than a canvas. An offscreen canvas hands its pixels over as one at once; only a canvas of the page's
-    // can recolour, by the page's own filters, and it copies them, later: the promise is of that.
+    // draw from than a canvas. An offscreen canvas hands its pixels over as one at once. Only a canvas in the page
+    // can recolour, by the page's own filters, and it is copied into one in a later turn: the promise is of that.
     const makers = {};
 
     function maker(way, width, height) {
