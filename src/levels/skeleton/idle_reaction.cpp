@@ -9,12 +9,13 @@ struct Mood {
     std::string_view next;
     std::string_view cue;
     HostKind hosts = AnyHost;
+    std::string_view hushFirst = {}; // a cue that quiets the last pose's voice before the next one sounds
 };
 
 constexpr Mood moods[] = {
     {"normal", false, "watch", "watch"},   {"watch", true, "tense", "tense"},
     {"watch", false, "normal", ""},        {"with bunny", true, "Exptensebunny", "tense"},
-    {"tense", true, "sob", "sob", Level4}, {"sob", true, "tense", "tense", Level4},
+    {"tense", true, "sob", "sob", Level4}, {"sob", true, "tense", "tense", Level4, "stopSob"},
     {"tense", true, "sobbing", "sobbing"}, {"sobbing", true, "tense", "tense"},
 };
 
@@ -40,6 +41,8 @@ void growImpatient(Host& host) {
         if (baby->label() == mood.pose && (mood.hosts & host.kind) != 0 &&
             (host.pimsyHintCalled || !mood.onlyOnceHinted)) {
             baby->gotoAndStop(mood.next);
+            if (!mood.hushFirst.empty())
+                host.playEffects(mood.hushFirst);
             host.playEffects(mood.cue);
             return;
         }

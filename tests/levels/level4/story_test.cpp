@@ -88,8 +88,10 @@ TEST_F(Level4Story, SheGrowsImpatientOnlyOverHerSecondWish) {
     EXPECT_THAT(posesFor(220), ElementsAre("normal", "watch", "tense", "sob"));
     EXPECT_TRUE(hears("SOUND_SOB"));
     EXPECT_FALSE(hears("SOUND_WATCH") || hears("SOUND_TENSED"));
-    EXPECT_THAT(posesFor(70), ElementsAre("sob", "tense"));
+    // Her sob is quieted before she tenses, so that the two voices never sound together.
+    ASSERT_TRUE(waitUntil([&] { return pose() == "tense"; }, 70));
     EXPECT_FALSE(hears("SOUND_SOB"));
+    EXPECT_TRUE(hears("SOUND_TENSED"));
 
     ASSERT_TRUE(playToGlow("h_keys"));
     EXPECT_THAT(posesFor(220), ElementsAre("normal", "watch", "normal", "watch"));
