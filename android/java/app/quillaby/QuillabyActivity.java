@@ -7,6 +7,7 @@ import android.os.Bundle;
 import android.view.View;
 import android.view.WindowManager;
 import android.webkit.JavascriptInterface;
+import android.webkit.RenderProcessGoneDetail;
 import android.webkit.WebResourceRequest;
 import android.webkit.WebResourceResponse;
 import android.webkit.WebSettings;
@@ -22,7 +23,9 @@ import java.util.Map;
 
 /**
  * The whole app: a web view full screen, landscape either way up, that runs the game from the app's own files. It
- * passes on the back key, pausing and resuming, opens links in the system browser, and loads nothing from anywhere.
+ * passes on the back key, pausing and resuming and the system's wish for memory, opens links in the system browser,
+ * and loads nothing from anywhere. If the system ends the page, a new one starts the game again from its loading
+ * screen: the game keeps nothing between runs, so nothing is lost that a restart would keep.
  */
 public final class QuillabyActivity extends Activity {
     // The game's files are served from this https origin, which only this app answers.
@@ -35,12 +38,18 @@ public final class QuillabyActivity extends Activity {
             | View.SYSTEM_UI_FLAG_LAYOUT_HIDE_NAVIGATION | View.SYSTEM_UI_FLAG_LAYOUT_STABLE;
 
     private WebView web;
+    private boolean resumed;
 
     @Override
     protected void onCreate(Bundle saved) {
         super.onCreate(saved);
         getWindow().addFlags(WindowManager.LayoutParams.FLAG_KEEP_SCREEN_ON | WindowManager.LayoutParams.FLAG_FULLSCREEN);
+        startPage();
+        hideSystemBars();
+    }
 
+    // A new web view in place of the old, on the game's first page.
+    private void startPage() {
         web = new WebView(this);
         WebSettings settings = web.getSettings();
         settings.setJavaScriptEnabled(true);
@@ -52,7 +61,8 @@ public final class QuillabyActivity extends Activity {
         web.addJavascriptInterface(new Bridge(), "QuillabyAndroid");
         web.setBackgroundColor(0xff000000);
         setContentView(web);
-        hideSystemBars();
+        if (!resumed)
+            web.onPause();
         web.loadUrl(START);
     }
 
@@ -65,6 +75,7 @@ public final class QuillabyActivity extends Activity {
 
     @Override
     protected void onPause() {
+        resumed = false;
         web.evaluateJavascript("window.quillaby && quillaby.deactivate()", null);
         web.onPause();
         super.onPause();
@@ -73,6 +84,7 @@ public final class QuillabyActivity extends Activity {
     @Override
     protected void onResume() {
         super.onResume();
+        resumed = true;
         web.onResume();
         web.evaluateJavascript("window.quillaby && quillaby.activate()", null);
     }
@@ -81,6 +93,13 @@ public final class QuillabyActivity extends Activity {
     @Override
     public void onBackPressed() {
         web.evaluateJavascript("window.quillaby && quillaby.back()", null);
+    }
+
+    // The page lets go of the pictures that it keeps only for later, and plays on.
+    @Override
+    public void onTrimMemory(int level) {
+        super.onTrimMemory(level);
+        web.evaluateJavascript("window.quillaby && quillaby.trimMemory(" + level + ")", null);
     }
 
     @Override
@@ -137,6 +156,18 @@ public final class QuillabyActivity extends Activity {
                 }
             }
             return answer(stream, file == null ? "" : file);
+        }
+
+        // The system ended the page, to free its memory or because it failed. Left unanswered, that would end the
+        // app too. The dead view can do nothing more, so a new one takes its place.
+        @Override
+        public boolean onRenderProcessGone(WebView view, RenderProcessGoneDetail detail) {
+            if (view == web) {
+                startPage();
+                hideSystemBars();
+            }
+            view.destroy();
+            return true;
         }
 
         // The page never goes anywhere else; a link the game opens goes through the bridge.

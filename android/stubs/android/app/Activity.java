@@ -7,6 +7,7 @@ public class Activity extends android.view.ContextThemeWrapper {
     protected void onResume() { throw new RuntimeException("Stub!"); }
     protected void onDestroy() { throw new RuntimeException("Stub!"); }
     public void onWindowFocusChanged(boolean hasFocus) { throw new RuntimeException("Stub!"); }
+    public void onTrimMemory(int level) { throw new RuntimeException("Stub!"); }
     public void onBackPressed() { throw new RuntimeException("Stub!"); }
     public android.view.Window getWindow() { throw new RuntimeException("Stub!"); }
     public void setContentView(android.view.View view) { throw new RuntimeException("Stub!"); }
