@@ -41,6 +41,9 @@ void addMirrorLoops(Scripts& scripts) {
     scripts.clip("Mc_Babystndstp3laugh1_1020").on(13, laugh(1)).on(13, reflectionKeepsStep);
     scripts.clip("Mc_Babystndstp3laugh1makeup_1040").on(5, laugh(4)).on(5, reflectionKeepsStep);
 
+    // She trembles at the dusty mirror until she asks for the cloth.
+    scripts.clip("Mc_Babystndstp3shockani_1035").on(15, reflectionKeepsStep);
+
     // She tuts at the dusty room, and her reflection keeps pace by her count.
     const Action thinksOfTheWand = all(stop, posedIn(Level3, handOff("chutki")));
     scripts.clip("Mc_Babystndstp1lookhere_theredia_1031")
