@@ -62,15 +62,16 @@ void addMirrorLoops(Scripts& scripts) {
 }
 
 void addMirrors(Scripts& scripts) {
-    const Subject onTheWall = hostChild("backMirror");
+    const Subject onTheWall = hostChild("backMirror"), itsFront = hostChild("frontMirror");
     const Action untouchable = all(mouseTargetOff, mouseChildrenOff);
 
-    // The wall mirror comes close to be rubbed. When it is back, she sees herself in it.
+    // The wall mirror comes close to be rubbed. When it is back, she sees herself in it. The wall keeps her reflection
+    // between the mirror's glass and its front.
     scripts.clip("Mc_Backmirrorzoom_1114")
         .on({1, 5, 10, 11}, stop)
-        .on(2, in(Level3, 1, onTheWall.hide()))
+        .on(2, in(Level3, 1, onTheWall.hide(), itsFront.hide()))
         .on(5, child("inmirror").to(2))
-        .on({9, 10}, untouchable, in(Level3, 1, onTheWall.show()))
+        .on({9, 10}, untouchable, in(Level3, 1, onTheWall.show(), itsFront.show()))
         .on(10, in(Level3, 1, hostChild("pimsy1").to("lookmirror"), hostChild("mpimsy").show(),
                    hostChild("mpimsy").to("lookmirror")));
 
