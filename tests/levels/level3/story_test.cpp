@@ -81,16 +81,22 @@ TEST_F(Level3Story, HerReflectionFollowsHerAndNeitherCountsNorSilencesHer) {
 }
 
 // The dusty mirror shows her from the moment she is set down before it. While it is off the wall to be rubbed, the
-// wall shows no reflection; once it is back and clean, she is in it again.
+// wall shows no reflection, and the glass close up shows her as she stands; once it is back and clean, she is in the
+// wall mirror again.
 TEST_F(Level3Story, HerReflectionIsInTheMirrorExceptWhileItIsRubbed) {
     ASSERT_TRUE(game.playUntil([&] { return level().currentBaby == child("pimsy1"); }));
     const auto offTheWall = [&] { return child("mirror")->frame() >= 2 && child("mirror")->frame() <= 9; };
+    int ticksCloseUp = 0;
     const auto seenWhile = [&](bool away) {
         std::set<std::pair<std::string, std::string>> herAndReflection;
         EXPECT_TRUE(game.playUntil([&] {
             if (offTheWall() != away)
                 return true;
             herAndReflection.emplace(pose(), child("mpimsy")->label());
+            if (const Ref closeUp = child("mirror")->find("inmirror.reflection.inbaby")) {
+                EXPECT_EQ(closeUp->frame(), child("pimsy1.inbaby")->frame());
+                ++ticksCloseUp;
+            }
             return false;
         }));
         return herAndReflection;
@@ -99,7 +105,9 @@ TEST_F(Level3Story, HerReflectionIsInTheMirrorExceptWhileItIsRubbed) {
     const auto dusty = seenWhile(false);
     EXPECT_THAT(dusty, Each(Args<0, 1>(testing::Eq())));
     EXPECT_THAT(dusty, IsSupersetOf({Pair("shock", "shock"), Pair("normal", "normal")}));
+    EXPECT_EQ(ticksCloseUp, 0);
     EXPECT_THAT(seenWhile(true), ElementsAre(Pair("normal", "blank")));
+    EXPECT_GT(ticksCloseUp, 0);
     EXPECT_EQ(child("mirror")->label(), "end");
     EXPECT_EQ(child("mpimsy")->label(), "lookmirror");
     EXPECT_EQ(pose(), "lookmirror");
