@@ -111,11 +111,11 @@ void Step3_Quillaby::setMirrorVisibility() {
 
     // Close up, the glass shows her as she stands, frame for frame.
     const Ref closeUp = mirror->find("inmirror.reflection.inbaby");
-    const Ref her = child("pimsy1");
-    if (!closeUp || her->label() != "normal")
+    if (!closeUp)
         return;
-    closeUp->gotoAndStop(her->child("inbaby")->frame());
     paintDress(closeUp);
+    if (const Ref her = child("pimsy1"); her->label() == "normal")
+        closeUp->gotoAndStop(her->child("inbaby")->frame());
 }
 
 // Her close-up keeps her new hair also while it shrinks back, when she is no longer the one painted.
