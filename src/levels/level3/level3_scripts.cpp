@@ -41,6 +41,9 @@ void addMirrorLoops(Scripts& scripts) {
     scripts.clip("Mc_Babystndstp3laugh1_1020").on(13, laugh(1)).on(13, reflectionKeepsStep);
     scripts.clip("Mc_Babystndstp3laugh1makeup_1040").on(5, laugh(4)).on(5, reflectionKeepsStep);
 
+    // She trembles at the dusty mirror until she asks for the cloth.
+    scripts.clip("Mc_Babystndstp3shockani_1035").on(15, reflectionKeepsStep);
+
     // She tuts at the dusty room, and her reflection keeps pace by her count.
     const Action thinksOfTheWand = all(stop, posedIn(Level3, handOff("chutki")));
     scripts.clip("Mc_Babystndstp1lookhere_theredia_1031")
@@ -59,15 +62,16 @@ void addMirrorLoops(Scripts& scripts) {
 }
 
 void addMirrors(Scripts& scripts) {
-    const Subject onTheWall = hostChild("backMirror");
+    const Subject onTheWall = hostChild("backMirror"), itsFront = hostChild("frontMirror");
     const Action untouchable = all(mouseTargetOff, mouseChildrenOff);
 
-    // The wall mirror comes close to be rubbed. When it is back, she sees herself in it.
+    // The wall mirror comes close to be rubbed. When it is back, she sees herself in it. The wall keeps her reflection
+    // between the mirror's glass and its front.
     scripts.clip("Mc_Backmirrorzoom_1114")
         .on({1, 5, 10, 11}, stop)
-        .on(2, in(Level3, 1, onTheWall.hide()))
+        .on(2, in(Level3, 1, onTheWall.hide(), itsFront.hide()))
         .on(5, child("inmirror").to(2))
-        .on({9, 10}, untouchable, in(Level3, 1, onTheWall.show()))
+        .on({9, 10}, untouchable, in(Level3, 1, onTheWall.show(), itsFront.show()))
         .on(10, in(Level3, 1, hostChild("pimsy1").to("lookmirror"), hostChild("mpimsy").show(),
                    hostChild("mpimsy").to("lookmirror")));
 

@@ -108,6 +108,14 @@ void Step3_Quillaby::setMirrorVisibility() {
     const bool inFrontOfIt = currentBaby == child("pimsy1") && currentBaby->visible();
     reflection->gotoAndStop(onTheWall && inFrontOfIt ? currentBaby->label() : "blank");
     paintDress(reflection->find("inbaby"));
+
+    // Close up, the glass shows her as she stands, frame for frame.
+    const Ref closeUp = mirror->find("inmirror.reflection.inbaby");
+    if (!closeUp)
+        return;
+    paintDress(closeUp);
+    if (const Ref her = child("pimsy1"); her->label() == "normal")
+        closeUp->gotoAndStop(her->child("inbaby")->frame());
 }
 
 // Her close-up keeps her new hair also while it shrinks back, when she is no longer the one painted.

@@ -3,7 +3,10 @@
 namespace quillaby {
 namespace {
 
+using testing::Args;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Pair;
 
 class Level3Story : public InLevel3 {};
@@ -77,19 +80,56 @@ TEST_F(Level3Story, HerReflectionFollowsHerAndNeitherCountsNorSilencesHer) {
     EXPECT_EQ(child("mpimsy")->label(), "blank");
 }
 
-// From her kiss at the mirror to the clap for the bright room, her reflection moves as she does, frame for frame.
+// The dusty mirror shows her from the moment she is set down before it. While it is off the wall to be rubbed, the
+// wall shows no reflection, and the glass close up shows her as she stands; once it is back and clean, she is in the
+// wall mirror again.
+TEST_F(Level3Story, HerReflectionIsInTheMirrorExceptWhileItIsRubbed) {
+    ASSERT_TRUE(game.playUntil([&] { return level().currentBaby == child("pimsy1"); }));
+    const auto offTheWall = [&] { return child("mirror")->frame() >= 2 && child("mirror")->frame() <= 9; };
+    int ticksCloseUp = 0;
+    const auto seenWhile = [&](bool away) {
+        std::set<std::pair<std::string, std::string>> herAndReflection;
+        EXPECT_TRUE(game.playUntil([&] {
+            if (offTheWall() != away)
+                return true;
+            herAndReflection.emplace(pose(), child("mpimsy")->label());
+            if (const Ref closeUp = child("mirror")->find("inmirror.reflection.inbaby")) {
+                EXPECT_EQ(closeUp->frame(), child("pimsy1.inbaby")->frame());
+                ++ticksCloseUp;
+            }
+            return false;
+        }));
+        return herAndReflection;
+    };
+
+    const auto dusty = seenWhile(false);
+    EXPECT_THAT(dusty, Each(Args<0, 1>(testing::Eq())));
+    EXPECT_THAT(dusty, IsSupersetOf({Pair("shock", "shock"), Pair("normal", "normal")}));
+    EXPECT_EQ(ticksCloseUp, 0);
+    EXPECT_THAT(seenWhile(true), ElementsAre(Pair("normal", "blank")));
+    EXPECT_GT(ticksCloseUp, 0);
+    EXPECT_EQ(child("mirror")->label(), "end");
+    EXPECT_EQ(child("mpimsy")->label(), "lookmirror");
+    EXPECT_EQ(pose(), "lookmirror");
+}
+
+// From her fright at the dusty mirror to the clap for the bright room, her reflection moves as she does, frame for
+// frame, whenever it is in the mirror.
 TEST_F(Level3Story, HerReflectionMovesInStepWithHer) {
     ASSERT_TRUE(game.playUntil([&] { return child("mpimsy")->label() != "blank"; }));
     std::map<std::string, int> ticksIn;
     ASSERT_TRUE(game.playUntil([&] {
-        if (child("mpimsy")->label() == "blank")
+        if (level().currentBaby != child("pimsy1"))
             return true;
+        if (child("mpimsy")->label() == "blank")
+            return false;
         const Ref real = child("pimsy1.inbaby"), reflection = child("mpimsy.inbaby");
         EXPECT_EQ(child("mpimsy")->label(), pose());
         EXPECT_EQ(reflection->frame(), real->frame()) << pose() << " after " << ticksIn[std::string(pose())];
         ++ticksIn[std::string(pose())];
         return false;
     }));
+    EXPECT_GT(ticksIn["shock"], 2 * 15) << "she shivers three times";
     EXPECT_EQ(ticksIn["move stick"], 11);
     EXPECT_EQ(ticksIn["clap1"], 3 * 4) << "three claps";
 }
