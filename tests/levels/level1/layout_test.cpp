@@ -1,5 +1,7 @@
 #include "support/playing_level1.h"
 
+#include <cmath>
+
 // The rooms are laid out around the places where the hint bubble pops.
 
 namespace quillaby {
@@ -43,6 +45,49 @@ TEST(Level1Layout, NoBubbleHidesWhatCanBeTapped) {
         }));
         EXPECT_EQ(checked.size(), 15u) << "every demand whose bubble pops";
     }
+}
+
+// Whether a round thing, given by its bounds, lies over a face, taken as the ellipse within its bounds: its middle or
+// a point of its rim inside the ellipse.
+bool liesOver(const Rect& round, const Rect& face) {
+    const Point middle = round.center(), f = face.center();
+    const float radius = std::min(round.width, round.height) / 2;
+    const auto inside = [&](Point p) {
+        const float dx = (p.x - f.x) / (face.width / 2), dy = (p.y - f.y) / (face.height / 2);
+        return dx * dx + dy * dy < 1;
+    };
+    if (inside(middle))
+        return true;
+    for (int step = 0; step < 72; ++step) {
+        const float angle = static_cast<float>(step) * 3.14159265f / 36;
+        if (inside({middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle)}))
+            return true;
+    }
+    return false;
+}
+
+// The bubble of a thing just picked up marks the thing, wherever it was taken from: never her face, not even when
+// she hands it over herself.
+TEST(Level1Layout, WhatIsPickedUpFloatsClearOfHerFace) {
+    PlayingLevel1 game(2);
+    std::set<std::string> picked;
+    ASSERT_TRUE(game.playUntil([&] {
+        const Step1_Quillaby& level = game.level();
+        if (level.isCarrying("Dobject") && picked.emplace(level.dragObject->label()).second) {
+            for (const char* holder : {"pimsy", "pimsy1", "pimsy2", "pimsy4"}) {
+                const Ref pose = level.child(holder);
+                for (const auto& part : pose->children()) {
+                    const Ref face = part->find("face");
+                    if (pose->visible() && face && face->visible()) {
+                        EXPECT_FALSE(liesOver(level.dragObject->bounds(), face->bounds()))
+                            << level.dragObject->label() << " over the face of " << holder;
+                    }
+                }
+            }
+        }
+        return game.screen() == "panel1";
+    }));
+    EXPECT_EQ(picked.size(), 8u) << "every thing that is carried";
 }
 
 } // namespace
