@@ -74,6 +74,7 @@ void Step4_Quillaby::openEditor(const StatueItem& item) {
 
     zoomJewel()->child("jewel")->gotoAndStop(item.name);
     zoomJewel()->setVisible(true);
+    child("lesson")->setVisible(true);
     zoomJewel()->gotoAndPlay(2);
     aimJewel(item);
     flyJewel();
@@ -193,8 +194,10 @@ void Step4_Quillaby::decorate() {
 
 // Closing.
 
+// The lesson's hand goes too, wherever it was on its way: nothing is left to point at.
 void Step4_Quillaby::done() {
     busy = isDone = true;
+    child("lesson")->setVisible(false);
     zoomJewel()->child("btnDone")->setVisible(false);
     zoomJewel()->child("btnClear")->setVisible(false);
     clearCnt = 0;

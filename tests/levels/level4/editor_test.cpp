@@ -1,4 +1,5 @@
 #include "levels/level4/in_treasury.h"
+#include "stage/drawing.h"
 #include "stage/stage.h"
 
 namespace quillaby {
@@ -15,6 +16,15 @@ protected:
 
     void place(std::string_view piece, const std::string& slot) {
         carry(level().palettePiece(piece), "zoomJewel.jewel." + slot);
+    }
+
+    // Whether any of it reaches the screen.
+    static bool isShown(const Ref& clip) {
+        for (Ref at = clip; at; at = at->parent())
+            if (!at->visible() || at->alpha() <= 0)
+                return false;
+        return std::ranges::any_of(drawingOf(*clip, {}, {-800, -600, 2400, 1800}),
+                                   [](const DrawItem& item) { return item.image && item.alpha > 0.01f; });
     }
 
     std::string_view pieceIn(std::string_view slot) const {
@@ -81,6 +91,21 @@ TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
         ASSERT_TRUE(waitUntil([&] { return level().zoomJewel()->frame() == 7; }, 50));
         EXPECT_LT(distance(jewel->bounds().center(), onStatue), 20) << statue;
         ASSERT_TRUE(waitUntil([&] { return !level().myJewel; }, 50));
+    }
+}
+
+// The lesson that each opening gives ends with Done, wherever its hand and star are.
+TEST_F(JewelEditor, DoneSendsTheLessonAway) {
+    for (const std::string statue : {"crownstatue", "necklacestatue"}) {
+        ASSERT_TRUE(open(statue));
+        const Ref lesson = part("lesson");
+        ASSERT_TRUE(waitUntil([&] { return isShown(lesson); }, 50)) << statue;
+        tick(10); // the hand carries the star towards its slot
+        tapOn(part("zoomJewel.btnDone"));
+        while (level().myJewel) {
+            EXPECT_FALSE(isShown(lesson)) << statue << " at zoom frame " << level().zoomJewel()->frame();
+            tick();
+        }
     }
 }
 
