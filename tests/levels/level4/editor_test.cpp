@@ -1,4 +1,5 @@
 #include "levels/level4/in_treasury.h"
+#include "platform/web/web_screen.h"
 #include "stage/drawing.h"
 #include "stage/stage.h"
 
@@ -107,6 +108,34 @@ TEST_F(JewelEditor, DoneSendsTheLessonAway) {
             tick();
         }
     }
+}
+
+// The room never shows through the editor: what covers much of it is wholly opaque, as it opens, stands open and
+// closes, and while it stands open a picture of its own hides the whole room, so that a phone draws nothing beneath.
+TEST_F(JewelEditor, TheRoomNeverShowsThroughTheEditor) {
+    ASSERT_TRUE(playToGlow("h_decorate"));
+    tapOn(part("statue.ringstatue"));
+    const Size size = shell().stageSize();
+    const Rect stage{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    bool hidden = false;
+    for (int ticks = 0; level().myJewel; ++ticks) {
+        const DrawList list = shell().draw();
+        for (std::size_t at = 1; at < list.size(); ++at) {
+            const DrawItem& item = list[at];
+            const Rect covers = item.matrix(Rect{0, 0, 1, 1}).intersected(stage);
+            if (!item.image || covers.width * covers.height < stage.width * stage.height / 2)
+                continue;
+            EXPECT_TRUE(item.alpha == 1 && WebScreen::hasNoClearPixel(*item.image)) << "tick " << ticks << ", " << at;
+            constexpr float slack = 0.01f; // of the sums of floats
+            hidden = hidden || (level().isEditing() && item.matrix.b == 0 && item.matrix.c == 0 &&
+                                covers.width >= stage.width - slack && covers.height >= stage.height - slack);
+        }
+        if (level().isEditing() && !level().busy)
+            tapOn(part("zoomJewel.btnDone"));
+        else
+            tick();
+    }
+    EXPECT_TRUE(hidden);
 }
 
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
