@@ -30,6 +30,12 @@ constexpr float flightSeconds = 0.4f;
 // The frames of the palette's arrival, over which the jewel comes out of its statue.
 constexpr int openingFrames = 7;
 
+// The showcase comes down over the room faster than the jewel comes out, and goes up over the palette's going and the
+// zoom's closing, to be gone on the zoom's last visible frame.
+constexpr int droppingFrames = 4;
+constexpr int liftingFrames = 7;
+constexpr float showcaseHeight = 600;
+
 Point between(Point from, Point to, float part) {
     return {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part};
 }
@@ -74,6 +80,7 @@ void Step4_Quillaby::openEditor(const StatueItem& item) {
 
     zoomJewel()->child("jewel")->gotoAndStop(item.name);
     zoomJewel()->setVisible(true);
+    child("lesson")->setVisible(true);
     zoomJewel()->gotoAndPlay(2);
     aimJewel(item);
     flyJewel();
@@ -100,29 +107,39 @@ void Step4_Quillaby::aimJewel(const StatueItem& item) {
 }
 
 // The jewel's way follows the frames: out of the statue while the palette comes, and back while the zoom closes,
-// with the burst it leaves in trailing behind it.
+// with the burst it leaves in trailing behind it. The showcase comes down behind it as it comes out, and goes up
+// again before it goes home.
 void Step4_Quillaby::flyJewel() {
     const int zoom = zoomJewel()->frame();
     const Ref jewel = zoomJewel()->child("jewel");
     float away = 0; // from home towards the statue
     float scale = 1;
+    float lifted = 0; // the showcase, from down over the room to up above the stage
     if (zoom < 4 || (zoom == 4 && popup()->frame() <= openingFrames + 1)) {
         const int come = zoom < 4 ? std::max(0, zoom - 2) : std::min(popup()->frame(), openingFrames);
         const float part = static_cast<float>(come) / openingFrames;
         away = 1 - eased(Ease::out, part);
         scale = jewelFromScale + (1 - jewelFromScale) * eased(Ease::back, part * part);
-    } else if (zoom == 4) {
-        // Done: it swells with pride while the palette goes.
-        scale = 1 + 0.06f * std::sin(std::numbers::pi_v<float> * (popup()->frame() - openingFrames - 1) / 6);
+        lifted = 1 - eased(Ease::out, std::min(1.f, static_cast<float>(come) / droppingFrames));
     } else {
-        // It is back on its statue on the zoom's last visible frame.
-        away = eased(Ease::in, std::min(zoom - 4, 3) / 3.f);
-        scale = 1 + (jewelFromScale - 1) * away;
+        // After Done: the palette's frames since it stood open, then the zoom's own.
+        const int going = popup()->frame() - openingFrames - 1 + std::max(0, zoom - 5);
+        lifted = eased(Ease::smooth, static_cast<float>(going - 1) / liftingFrames);
+        if (zoom == 4) {
+            // It swells with pride while the palette goes.
+            scale = 1 + 0.06f * std::sin(std::numbers::pi_v<float> * going / 6);
+        } else {
+            // It is back on its statue on the zoom's last visible frame.
+            away = eased(Ease::in, std::min(zoom - 4, 3) / 3.f);
+            scale = 1 + (jewelFromScale - 1) * away;
+        }
     }
     jewel->setPosition(between(jewelHome, jewelFrom, away));
     jewel->setScaleX(scale);
     jewel->setScaleY(scale);
     zoomJewel()->find("trail")->setPosition(jewel->position());
+    if (const Ref showcase = zoomJewel()->find("showcase"))
+        showcase->setY(-showcaseHeight * lifted);
 }
 
 // The palette stands open. Its pieces keep the glow at which the pulse stopped.
@@ -193,8 +210,10 @@ void Step4_Quillaby::decorate() {
 
 // Closing.
 
+// The lesson's hand goes too, wherever it was on its way: nothing is left to point at.
 void Step4_Quillaby::done() {
     busy = isDone = true;
+    child("lesson")->setVisible(false);
     zoomJewel()->child("btnDone")->setVisible(false);
     zoomJewel()->child("btnClear")->setVisible(false);
     clearCnt = 0;

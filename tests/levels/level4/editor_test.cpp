@@ -1,4 +1,6 @@
 #include "levels/level4/in_treasury.h"
+#include "platform/web/web_screen.h"
+#include "stage/drawing.h"
 #include "stage/stage.h"
 
 namespace quillaby {
@@ -15,6 +17,15 @@ protected:
 
     void place(std::string_view piece, const std::string& slot) {
         carry(level().palettePiece(piece), "zoomJewel.jewel." + slot);
+    }
+
+    // Whether any of it reaches the screen.
+    static bool isShown(const Ref& clip) {
+        for (Ref at = clip; at; at = at->parent())
+            if (!at->visible() || at->alpha() <= 0)
+                return false;
+        return std::ranges::any_of(drawingOf(*clip, {}, {-800, -600, 2400, 1800}),
+                                   [](const DrawItem& item) { return item.image && item.alpha > 0.01f; });
     }
 
     std::string_view pieceIn(std::string_view slot) const {
@@ -82,6 +93,49 @@ TEST_F(JewelEditor, TheJewelGrowsOutOfItsStatueAndShrinksBackIntoIt) {
         EXPECT_LT(distance(jewel->bounds().center(), onStatue), 20) << statue;
         ASSERT_TRUE(waitUntil([&] { return !level().myJewel; }, 50));
     }
+}
+
+// The lesson that each opening gives ends with Done, wherever its hand and star are.
+TEST_F(JewelEditor, DoneSendsTheLessonAway) {
+    for (const std::string statue : {"crownstatue", "necklacestatue"}) {
+        ASSERT_TRUE(open(statue));
+        const Ref lesson = part("lesson");
+        ASSERT_TRUE(waitUntil([&] { return isShown(lesson); }, 50)) << statue;
+        tick(10); // the hand carries the star towards its slot
+        tapOn(part("zoomJewel.btnDone"));
+        while (level().myJewel) {
+            EXPECT_FALSE(isShown(lesson)) << statue << " at zoom frame " << level().zoomJewel()->frame();
+            tick();
+        }
+    }
+}
+
+// The room never shows through the editor: what covers much of it is wholly opaque, as it opens, stands open and
+// closes, and while it stands open a picture of its own hides the whole room, so that a phone draws nothing beneath.
+TEST_F(JewelEditor, TheRoomNeverShowsThroughTheEditor) {
+    ASSERT_TRUE(playToGlow("h_decorate"));
+    tapOn(part("statue.ringstatue"));
+    const Size size = shell().stageSize();
+    const Rect stage{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    bool hidden = false;
+    for (int ticks = 0; level().myJewel; ++ticks) {
+        const DrawList list = shell().draw();
+        for (std::size_t at = 1; at < list.size(); ++at) {
+            const DrawItem& item = list[at];
+            const Rect covers = item.matrix(Rect{0, 0, 1, 1}).intersected(stage);
+            if (!item.image || covers.width * covers.height < stage.width * stage.height / 2)
+                continue;
+            EXPECT_TRUE(item.alpha == 1 && WebScreen::hasNoClearPixel(*item.image)) << "tick " << ticks << ", " << at;
+            constexpr float slack = 0.01f; // of the sums of floats
+            hidden = hidden || (level().isEditing() && item.matrix.b == 0 && item.matrix.c == 0 &&
+                                covers.width >= stage.width - slack && covers.height >= stage.height - slack);
+        }
+        if (level().isEditing() && !level().busy)
+            tapOn(part("zoomJewel.btnDone"));
+        else
+            tick();
+    }
+    EXPECT_TRUE(hidden);
 }
 
 TEST_F(JewelEditor, AMissedPieceFliesBackAndCostsNothing) {
