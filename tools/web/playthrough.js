@@ -479,7 +479,7 @@ async function playStepped(browser, url, native, shots, problems) {
         const trimmed = await page.evaluate(() => window.quillaby.trimmed);
         console.log(`trimmed at tick ${trimTick}: ${trimmed.pictures} decoded pictures ` +
                     `(${(trimmed.bytes / 1e6).toFixed(1)} MB) and ${gone.bitmaps} bitmaps let go, ` +
-                    `${gone.notAhead} pictures no longer decoded ahead; ${left.count} pictures left, ` +
+                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead; ${left.count} pictures left, ` +
                     `${left.idle} of them used by no bitmap`);
         if (gone.pictures === 0 || gone.bitmaps === 0 || left.idle > 0)
             problems.push('the page did not let go of what it kept for later');

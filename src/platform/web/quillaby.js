@@ -9,8 +9,10 @@
     const tickMilliseconds = 40, catchUpMilliseconds = 500;
     const widestScreen = 1920;
     // The decoded images that are kept: six screens, or four million pixels for each gigabyte that the device says it
-    // has, up to the eight that a browser owns to at most, if that is more; eight million where it does not say.
-    const keptScreens = 6, keptPixels = 4e6 * Math.min(8, navigator.deviceMemory || 2);
+    // has, up to the eight that a browser owns to at most, if that is more; but only two million for each on a device
+    // of two or less, where what the page needs anyway weighs most; four million where it does not say.
+    const gigabytes = Math.min(8, navigator.deviceMemory || 2);
+    const keptScreens = 6, keptPixels = (gigabytes > 2 ? 4e6 : 2e6) * gigabytes;
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
     const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
@@ -32,12 +34,14 @@
     };
 
     // Sound. An effect of half a second or less is decoded at once, as soon as a touch has let sound begin, and kept;
-    // a longer one is decoded when it is played, and freed when it stops. Music is decoded as it plays, a second at a
-    // time, a few seconds ahead, where the browser decodes Vorbis packets; elsewhere it is decoded whole while it
-    // plays. A whole track would take 12 to 20 MB, and its decoding as much again for a moment.
+    // a longer one is decoded when it is played, and kept after it stops only while those played last fit in a few
+    // megabytes. Music is decoded as it plays, a second at a time, a few seconds ahead, where the browser decodes
+    // Vorbis packets; elsewhere it is decoded whole while it plays. A whole track would take 12 to 20 MB, and its
+    // decoding as much again for a moment.
     const keptSeconds = 0.5, musicAhead = 3, musicPiece = 1; // seconds
+    const playedBytes = 2 << 20; // of the longer effects, decoded, that are kept after they stop
     const musicRate = 44100; // of the game's music, which the context mixes at, so that it plays without resampling
-    const sound = {context: null, recordings: [], channels: new Map(), streams: null};
+    const sound = {context: null, recordings: [], channels: new Map(), streams: null, played: 0};
 
     function audioContext() {
         if (!sound.context) {
@@ -138,10 +142,30 @@
         if (channel.stop)
             channel.stop();
         const recording = channel.recording;
-        if (!recording.kept && ![...sound.channels.values()].some((other) => other.recording === recording)) {
+        recording.playedLast = ++sound.played;
+        if (!recording.kept)
+            forgetSounds(recording.music ? 0 : playedBytes);
+    }
+
+    // The recordings decoded only for playing that no channel plays, the least lately played first, until those left
+    // fit in `bytes`; how many went.
+    function forgetSounds(bytes) {
+        const playing = new Set([...sound.channels.values()].map((channel) => channel.recording));
+        const idle = sound.recordings.filter((recording) => recording && !recording.kept && recording.buffer &&
+                                                            !playing.has(recording));
+        idle.sort((one, other) => other.playedLast - one.playedLast);
+        let held = 0, forgotten = 0;
+        for (const recording of idle) {
+            const size = recording.decoded ? 4 * recording.decoded.length * recording.decoded.numberOfChannels : 0;
+            if (!recording.music && held + size <= bytes) {
+                held += size;
+                continue;
+            }
             recording.buffer = null;
             recording.decoded = null;
+            ++forgotten;
         }
+        return forgotten;
     }
 
     function playWhole(id, channel, buffer, repeats) {
@@ -521,7 +545,7 @@
     // and the next picture starts a new one.
     const decoder = {worker: null, source: null, waiting: new Map(), queue: [], sent: 0, decoding: 0, bytes: 0,
                      workers: 0};
-    const decodingPixels = 4e6, workerBytes = 4 << 20;
+    const decodingPixels = 2e6, workerBytes = 4 << 20;
 
     function startWorker() {
         decoder.source ||=
@@ -1086,7 +1110,7 @@
         score: () => game.quillaby_score(),
         memory,
         trimMemory,
-        trimmed: {times: 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0},
+        trimmed: {times: 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0},
         frameTimes: [], // of each stepped tick and its drawing, in milliseconds
         // Runs ticks and draws each, once every module asked for has arrived.
         async step(ticks) {
@@ -1105,15 +1129,16 @@
     // The system is short of memory: the phone's app passes on Android's level of it, which changes nothing here. What
     // is kept only in case it is wanted again goes, and the game plays on: the decoded pictures that no bitmap uses,
     // the decoding ahead of those that no frame has asked for yet, which stops for good, the bitmaps that the last
-    // frame did not draw (with the next frame), the worker if it has nothing to decode, and what the canvases that
-    // bitmaps are made on hold. What a frame asks for again is decoded and made again. It returns what went, which the
+    // frame did not draw (with the next frame), the longer effects kept decoded after they played, the worker if it
+    // has nothing to decode, and what the canvases that bitmaps are made on hold. What a frame asks for again is decoded and made again. It returns what went, which the
     // page also adds up in `quillaby.trimmed`.
     function trimMemory(level) {
-        const gone = {level: Number(level) || 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0};
+        const gone = {level: Number(level) || 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0};
         if (started && !ahead.full)
             gone.notAhead = Math.max(0, game.quillaby_image_count() - ahead.next);
         ahead.full = true;
         Object.assign(gone, closeIdleImages());
+        gone.sounds = forgetSounds(0);
         if (started)
             gone.bitmaps = game.quillaby_forget_unused_bitmaps();
         decoded.trimmed = gone.bitmaps > 0; // the pictures of those bitmaps go once the next frame has freed them
@@ -1147,7 +1172,7 @@
 
     function countTrimmed(gone) {
         const trimmed = window.quillaby.trimmed;
-        for (const key of ['pictures', 'bytes', 'notAhead', 'bitmaps'])
+        for (const key of ['pictures', 'bytes', 'notAhead', 'bitmaps', 'sounds'])
             trimmed[key] += gone[key] || 0;
     }
 
