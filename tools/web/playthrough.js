@@ -5,6 +5,15 @@
 // end with the same score and draw the same pictures on the way. The page must log no error.
 //
 //   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR] [--gpu 1]
+//                                 [--memory GIGABYTES,...] [--collect SECONDS] [--timeline FILE]
+//
+// In the second level the page is told that the system is short of memory, as the phone's app passes it on, and must
+// let go of what it keeps for later and play on as before.
+//
+// With --memory, it plays the whole game on the page's own clock as a device that says it has that many gigabytes,
+// for each in turn, and prints the peak of the page's renderer's private memory over a blank page's, and what the page
+// held then; --timeline writes what it sampled to FILE (a % in it becomes the gigabytes), and --collect has the page's
+// garbage collected every SECONDS, to show what the collector leaves. No figure of it fails the test.
 //
 // With --speed, it measures instead how many ticks a second the page keeps up on its own clock through the whole game,
 // with the processor slowed that many times. The page's canvas is drawn on the page's own thread, unless --gpu has
@@ -284,8 +293,8 @@ async function playOnOwnClock(page, input, native) {
     await page.waitForFunction(reached, native.ticks + comingTicks, {timeout: 0}); // and the win screen's first 3 s
 }
 
-// Plays the whole game on the page's own clock, with the processor slowed. It measures the ticks a second over the game,
-// in each second, and in the seconds after each new screen comes.
+// Plays the whole game on the page's own clock, with the processor slowed. It measures the ticks a second over the
+// game, in each second, and in the seconds after each new screen comes.
 async function measureSpeed(browser, url, native, problems) {
     const slower = Number(options.speed);
     const {context, page, input} = await openPage(browser, url, problems, slower);
@@ -407,7 +416,10 @@ async function measureMemory(browser, url, native, problems, deviceMemory) {
     const count = async () => {
         const at = Date.now();
         const [held, heap] = await Promise.all([
-            page.evaluate(() => ({...window.quillaby.memory(), tick: window.quillaby.ticks - window.quillaby.loadingTicks})),
+            page.evaluate(() => {
+                const {memory, ticks, loadingTicks} = window.quillaby;
+                return {...memory(), tick: ticks - loadingTicks};
+            }),
             session.send('Runtime.getHeapUsage'),
         ]);
         counts.push({at, bytes: privateDirty(pid), heap, ...held});
@@ -438,30 +450,33 @@ async function measureMemory(browser, url, native, problems, deviceMemory) {
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const collected = privateDirty(pid);
     await context.close();
-    if (options.timeline)
-        fs.writeFileSync(options.timeline.replace('%', deviceMemory), JSON.stringify({samples, counts, screens: native.screens}));
+    if (options.timeline) {
+        const timeline = {samples, counts, screens: native.screens};
+        fs.writeFileSync(options.timeline.replace('%', deviceMemory), JSON.stringify(timeline));
+    }
 
-    const atPeak = counts.reduce((best, one) => (Math.abs(one.at - peak.at) < Math.abs(best.at - peak.at) ? one : best));
-    const loading = counts.at(-1).tick - native.ticks; // roughly: the page's ticks lag behind while the pack comes
+    const MiB = (bytes) => mebibytes(bytes) + ' MiB';
+    const nearest = (at) => counts.reduce((best, one) => (Math.abs(one.at - at) < Math.abs(best.at - at) ? one : best));
+    const atPeak = nearest(peak.at);
     const screen = native.screens.findLast(([from]) => from <= atPeak.tick)[1];
-    console.log(`memory at ${deviceMemory} GB: the page's renderer peaks at ${mebibytes(peak.bytes)} MiB, about tick ` +
-                `${atPeak.tick} on ${screen}; a blank page ${mebibytes(blankBytes)} MiB; so the game costs ` +
-                `${mebibytes(peak.bytes - blankBytes)} MiB${options.collect ? `, collecting its garbage every ${options.collect} s` : ''}`);
+    const collecting = options.collect ? `, its garbage collected every ${options.collect} s` : '';
+    console.log(`memory at ${deviceMemory} GB${collecting}: the page's renderer peaks at ${MiB(peak.bytes)}, about ` +
+                `tick ${atPeak.tick} on ${screen}; a blank page's ${MiB(blankBytes)}; so the game costs ` +
+                `${MiB(peak.bytes - blankBytes)}`);
     const {pictures, bitmaps, sounds, heap} = atPeak;
-    console.log(`  nearest the peak (${mebibytes(atPeak.bytes)} MiB): the game's memory ${mebibytes(atPeak.wasm)} MiB; ` +
-                `${pictures.count} decoded pictures ${mebibytes(pictures.bytes)} MiB, ${pictures.idle} of them used by ` +
-                `no bitmap ${mebibytes(pictures.idleBytes)} MiB; ${bitmaps.count} scaled bitmaps ${mebibytes(bitmaps.bytes)} ` +
-                `MiB; canvases ${mebibytes(atPeak.canvases)} MiB; ${sounds.count} decoded sounds ${mebibytes(sounds.bytes)} ` +
-                `MiB, ${sounds.music} of them music; the script's heap ${mebibytes(heap.usedSize)} MiB used of ` +
-                `${mebibytes(heap.totalSize)}, and ${mebibytes(heap.backingStorageSize || 0)} MiB of its arrays' ` +
-                `bytes; ${atPeak.decoding} pictures in the worker`);
-    const most = (key) => counts.reduce((top, one) => Math.max(top, key(one)), 0);
-    console.log(`  the most in the game: decoded pictures ${mebibytes(most((one) => one.pictures.bytes))} MiB, bitmaps ` +
-                `${mebibytes(most((one) => one.bitmaps.bytes))} MiB, sounds ${mebibytes(most((one) => one.sounds.bytes))} ` +
-                `MiB, the script's heap ${mebibytes(most((one) => one.heap.usedSize))} MiB and its arrays ` +
-                `${mebibytes(most((one) => one.heap.backingStorageSize || 0))} MiB`);
-    console.log(`  on the win screen ${mebibytes(onWin)} MiB, and ${mebibytes(collected)} MiB once its garbage is ` +
-                `collected (the pack's ticks: ${loading})`);
+    console.log(`  nearest the peak (${MiB(atPeak.bytes)}): the game's memory ${MiB(atPeak.wasm)}; ` +
+                `${pictures.count} decoded pictures ${MiB(pictures.bytes)}, ${pictures.idle} of them used by no ` +
+                `bitmap ${MiB(pictures.idleBytes)}; ${bitmaps.count} scaled bitmaps ${MiB(bitmaps.bytes)}; the ` +
+                `canvases ${MiB(atPeak.canvases)}; ${sounds.count} decoded sounds ${MiB(sounds.bytes)}, ` +
+                `${sounds.music} of them music; the script's heap ${MiB(heap.usedSize)} of ${MiB(heap.totalSize)}, ` +
+                `its arrays ${MiB(heap.backingStorageSize || 0)}; ${atPeak.decoding} pictures decoding, ` +
+                `${MiB(atPeak.workerFiles)} of files handed to the worker, ${atPeak.workers} workers so far`);
+    const most = (key) => MiB(counts.reduce((top, one) => Math.max(top, key(one)), 0));
+    console.log(`  the most in the game: decoded pictures ${most((one) => one.pictures.bytes)}, scaled bitmaps ` +
+                `${most((one) => one.bitmaps.bytes)}, decoded sounds ${most((one) => one.sounds.bytes)}, the ` +
+                `script's heap ${most((one) => one.heap.usedSize)} and its arrays ` +
+                `${most((one) => one.heap.backingStorageSize || 0)}`);
+    console.log(`  on the win screen ${MiB(onWin)}, and ${MiB(collected)} once the page's garbage is collected`);
     return peak.bytes - blankBytes;
 }
 
@@ -479,8 +494,8 @@ async function playStepped(browser, url, native, shots, problems) {
         const trimmed = await page.evaluate(() => window.quillaby.trimmed);
         console.log(`trimmed at tick ${trimTick}: ${trimmed.pictures} decoded pictures ` +
                     `(${(trimmed.bytes / 1e6).toFixed(1)} MB) and ${gone.bitmaps} bitmaps let go, ` +
-                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead; ${left.count} pictures left, ` +
-                    `${left.idle} of them used by no bitmap`);
+                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead; ` +
+                    `${left.count} pictures left, ${left.idle} of them used by no bitmap`);
         if (gone.pictures === 0 || gone.bitmaps === 0 || left.idle > 0)
             problems.push('the page did not let go of what it kept for later');
     };

@@ -53,16 +53,16 @@
                     sound.context = new Context();
                 }
             }
+            const music = {codec: 'vorbis', sampleRate: musicRate, numberOfChannels: 2};
             sound.streams = typeof AudioDecoder === 'function' && sound.context
-                                ? AudioDecoder.isConfigSupported({codec: 'vorbis', sampleRate: musicRate, numberOfChannels: 2})
-                                      .then(({supported}) => supported, () => false)
+                                ? AudioDecoder.isConfigSupported(music).then(({supported}) => supported, () => false)
                                 : Promise.resolve(false);
         }
         return sound.context;
     }
 
-    // An Ogg Vorbis file in the game's memory: its headers, and its packets, each as the pieces of the file that make it
-    // up, with the frames decoded by the end of the page that it ends on; or null if it is not one. A decoder of
+    // An Ogg Vorbis file in the game's memory: its headers, and its packets, each as the pieces of the file that make
+    // it up, with the frames decoded by the end of the page that it ends on; or null if it is not one. A decoder of
     // packets is given the headers first, one after the other with their lengths before them. The game's memory may
     // have grown, and moved, by the time that a packet is read.
     function readVorbis(at, length) {
@@ -123,12 +123,13 @@
                 ++window.quillaby.sounds.undecodable;
                 return null;
             };
-            const decoding = (audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null)).then((buffer) => {
-                if (recording.buffer === decoding)
+            const decoding = audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null);
+            const held = decoding.then((buffer) => {
+                if (recording.buffer === held)
                     recording.decoded = buffer;
                 return buffer;
             });
-            recording.buffer = decoding;
+            recording.buffer = held;
         }
         return recording.buffer;
     }
@@ -201,8 +202,8 @@
             output(data) {
                 const frames = Math.max(0, Math.min(data.numberOfFrames, vorbis.frames - decoded));
                 for (let done = 0; done < frames;) {
-                    piece ||= spare.pop() ||
-                              new AudioBuffer({length: pieceFrames, numberOfChannels: vorbis.channels, sampleRate: vorbis.rate});
+                    piece ||= spare.pop() || new AudioBuffer({length: pieceFrames, numberOfChannels: vorbis.channels,
+                                                              sampleRate: vorbis.rate});
                     const count = Math.min(frames - done, pieceFrames - filled);
                     for (let plane = 0; plane < vorbis.channels; ++plane)
                         data.copyTo(piece.getChannelData(plane).subarray(filled, filled + count),
@@ -276,7 +277,8 @@
                     }, () => {});
                     return;
                 }
-                decoder.decode(new EncodedAudioChunk({type: 'key', timestamp: next, data: vorbis.packet(vorbis.packets[next])}));
+                const data = vorbis.packet(vorbis.packets[next]);
+                decoder.decode(new EncodedAudioChunk({type: 'key', timestamp: next, data}));
                 ++next;
             }
         };
@@ -1130,8 +1132,8 @@
     // is kept only in case it is wanted again goes, and the game plays on: the decoded pictures that no bitmap uses,
     // the decoding ahead of those that no frame has asked for yet, which stops for good, the bitmaps that the last
     // frame did not draw (with the next frame), the longer effects kept decoded after they played, the worker if it
-    // has nothing to decode, and what the canvases that bitmaps are made on hold. What a frame asks for again is decoded and made again. It returns what went, which the
-    // page also adds up in `quillaby.trimmed`.
+    // has nothing to decode, and what the canvases that bitmaps are made on hold. What a frame asks for again is
+    // decoded and made again. It returns what went, which the page also adds up in `quillaby.trimmed`.
     function trimMemory(level) {
         const gone = {level: Number(level) || 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0};
         if (started && !ahead.full)
@@ -1190,9 +1192,11 @@
             bitmaps: {count: own.length, bytes: rgba(own)},
             canvases: rgba([canvas, ...Object.values(makers).map((made) => made.canvas)]),
             sounds: {count: decodedSounds.length,
-                     bytes: decodedSounds.reduce((sum, {decoded}) => sum + 4 * decoded.length * decoded.numberOfChannels, 0),
+                     bytes: decodedSounds.reduce((sum, {decoded: {length, numberOfChannels}}) =>
+                         sum + 4 * length * numberOfChannels, 0),
                      music: decodedSounds.filter((recording) => recording.music).length},
             decoding: decoder.waiting.size - decoder.queue.length,
+            workerFiles: decoder.bytes, // handed to the worker that decodes now
             workers: decoder.workers,
         };
     }
