@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize soak fuzz bench format sounds packages clean web web-test web-speed apk apk-test browser
+.PHONY: build run test sanitize soak fuzz bench format sounds packages clean web web-test web-speed web-memory apk apk-test browser
 
 build: packages
 	cmake --preset release --log-level=WARNING
@@ -57,6 +57,11 @@ web-test: web browser
 # How many ticks a second the page keeps with Chromium's processor slowed four times.
 web-speed: web browser
 	node tools/web/playthrough.js --site build/web --speed 4
+
+# How much memory the page's renderer takes at its peak through a whole game, over a blank page's, as a device of 2 GB
+# and of 8 GB; and what the page holds then.
+web-memory: web browser
+	node tools/web/playthrough.js --site build/web --memory 2,8
 
 browser:
 	@command -v npm >/dev/null || tools/install-packages tools/web/npm.txt

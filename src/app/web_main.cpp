@@ -190,6 +190,11 @@ QUILLABY_EXPORT(quillaby_image_band_length) int quillabyImageBandLength(int imag
     return static_cast<int>(game->screen.imageBands(image).at(band).size());
 }
 
+// The system is short of memory: the bitmaps that the last frame did not use go with the next frame's. How many.
+QUILLABY_EXPORT(quillaby_forget_unused_bitmaps) int quillabyForgetUnusedBitmaps() {
+    return game->screen.forgetUnused();
+}
+
 QUILLABY_EXPORT(quillaby_filter) void quillabyFilter(int handle, std::uint8_t* rgba, int length) {
     game->screen.filter(handle, bytesAt(rgba, length));
 }

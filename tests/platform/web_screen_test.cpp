@@ -33,6 +33,7 @@ SharedBytes webp(bool hasClearPixels) {
 // A frame as the page reads it.
 struct Frame {
     std::vector<std::vector<float>> made, sprites, areas;
+    std::vector<float> freed;
 
     explicit Frame(const std::vector<float>& numbers) {
         auto next = numbers.begin() + 4;
@@ -43,6 +44,7 @@ struct Frame {
         take(made, numbers[0], WebScreen::newBitmapFields);
         take(sprites, numbers[1], WebScreen::spriteFields);
         take(areas, numbers[2], 5);
+        freed.assign(next, next + static_cast<int>(numbers[3]));
     }
 
     float handle(std::size_t sprite) const { return sprites.at(sprite)[0]; }
@@ -190,6 +192,25 @@ TEST(WebScreen, MakesANewSceneWholeAndGivesUpWhatIsNoLongerWanted) {
     const Frame again(waiting.plan(large, stage, stage));
     ASSERT_EQ(again.made.size(), 1u);
     EXPECT_EQ(again.handle(1), again.made[0][0]);
+}
+
+// When the system is short of memory, the bitmaps kept in case they are wanted again go with the next frame, and
+// those that the last frame drew stay.
+TEST(WebScreen, ForgetsWhatTheLastFrameDidNotUse) {
+    const Image star{{400, 400}, webp(true), {}}, moon{{400, 400}, webp(true), {}};
+    const DrawList both{placed(star, {0, 0, 200, 200}), placed(moon, {400, 0, 200, 200})};
+    const DrawList starOnly{placed(star, {0, 0, 200, 200})};
+
+    WebScreen screen;
+    const Frame first(screen.plan(both, stage, stage));
+    EXPECT_TRUE(Frame(screen.plan(starOnly, stage, stage)).freed.empty()); // the moon is kept a while
+    EXPECT_EQ(screen.forgetUnused(), 1);
+    const Frame after(screen.plan(starOnly, stage, stage));
+    EXPECT_THAT(after.freed, ElementsAre(first.handle(1)));
+    EXPECT_EQ(after.handle(0), first.handle(0));
+    EXPECT_TRUE(after.made.empty());
+    EXPECT_EQ(screen.forgetUnused(), 0);
+    EXPECT_EQ(Frame(screen.plan(both, stage, stage)).made.size(), 1u); // the moon anew
 }
 
 // Before a new module's first screen shows, the page decodes the images of the bitmaps that its first frame makes:

@@ -5,6 +5,15 @@
 // end with the same score and draw the same pictures on the way. The page must log no error.
 //
 //   node tools/web/playthrough.js [--seed N] [--site FOLDER] [--shots FOLDER] [--speed FACTOR] [--gpu 1]
+//                                 [--memory GIGABYTES,...] [--collect SECONDS] [--timeline FILE]
+//
+// In the second level the page is told that the system is short of memory, as the phone's app passes it on, and must
+// let go of what it keeps for later and play on as before.
+//
+// With --memory, it plays the whole game on the page's own clock as a device that says it has that many gigabytes,
+// for each in turn, and prints the peak of the page's renderer's private memory over a blank page's, and what the page
+// held then; --timeline writes what it sampled to FILE (a % in it becomes the gigabytes), and --collect has the page's
+// garbage collected every SECONDS, to show what the collector leaves. No figure of it fails the test.
 //
 // With --speed, it measures instead how many ticks a second the page keeps up on its own clock through the whole game,
 // with the processor slowed that many times. The page's canvas is drawn on the page's own thread, unless --gpu has
@@ -28,6 +37,7 @@ const settle = 30; // ticks after a screen appears before it is compared
 const comingTicks = 75; // the three seconds after a screen comes, whose speed is reported on its own
 const glowsAt = 375; // ticks into level 4, where with seed 1 the slots of the earrings glow and a held jewel too
 const panelAt = 15; // ticks into the first level-end panel, whose backdrop hides the level that goes on beneath it
+const trimAt = 100; // ticks into the second level, where the page is told that the system is short of memory
 const allowedDifference = 6; // mean of all channels, out of 255
 const allowedInTile = 25; // the same in the worst square of 16 pixels a side: a missing glow or tint shows there
 const maxTicks = 60000;
@@ -172,10 +182,17 @@ function browserPath() {
     fail('no chromium on the PATH');
 }
 
+// Besides the site's files, the server has a blank page, whose memory the page's is measured against.
+const blankPage = 'blank-page-of-the-test.html';
+
 function serve(folder) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\/+/, '');
+        if (name === blankPage) {
+            response.writeHead(200, {'Content-Type': 'text/html'}).end('<!DOCTYPE html><title>blank</title>');
+            return;
+        }
         const file = path.join(folder, name || 'index.html');
         if (!file.startsWith(path.resolve(folder) + path.sep) || !fs.existsSync(file)) {
             response.writeHead(404).end();
@@ -221,10 +238,20 @@ async function difference(page, nativeFile, webShot) {
     }, [native, webShot.toString('base64')]);
 }
 
+// A browser's context as on a phone, which says that it has `deviceMemory` gigabytes if that is given.
+async function newPhone(browser, deviceMemory) {
+    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    if (deviceMemory)
+        await context.addInitScript((gigabytes) => {
+            Object.defineProperty(Navigator.prototype, 'deviceMemory', {get: () => gigabytes, configurable: true});
+        }, deviceMemory);
+    return context;
+}
+
 // A phone's page, with the processor `slower` times slower, ready for its first touch; what the page reports as an
 // error or a warning becomes a problem.
-async function openPage(browser, url, problems, slower) {
-    const context = await browser.newContext({viewport: stage, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+async function openPage(browser, url, problems, slower, deviceMemory) {
+    const context = await newPhone(browser, deviceMemory);
     const page = await context.newPage();
     page.on('console', (message) => {
         if (message.type() === 'error' || message.type() === 'warning')
@@ -239,13 +266,10 @@ async function openPage(browser, url, problems, slower) {
     return {context, page, input};
 }
 
-// Plays the whole game on the page's own clock, with the processor slowed, by the native game's touches: each is sent
-// as a real touch event once the page has made as many ticks as the native game had when it touched. It measures
-// the ticks a second over the game, in each second, and in the seconds after each new screen comes.
-async function measureSpeed(browser, url, native, problems) {
-    const slower = Number(options.speed);
-    const {context, page, input} = await openPage(browser, url, problems, slower);
-
+// Plays the whole game on the page's own clock by the native game's touches: each is sent as a real touch event once
+// the page has made as many ticks as the native game had when it touched. It returns three seconds into the win
+// screen.
+async function playOnOwnClock(page, input, native) {
     // Natively a module loads at once; on the page the clock goes on while it is fetched, and the game waits. The
     // touches of the next two seconds are sent ahead, each told which tick it belongs before, and wait on the page;
     // the clock is held at a tick whose touches have not come yet, and does not make up for it. The time that it was
@@ -267,6 +291,14 @@ async function measureSpeed(browser, url, native, problems) {
         await page.evaluate((tick) => (window.quillaby.holdAt = tick), next < touches.length ? touches[next][0] : Infinity);
     }
     await page.waitForFunction(reached, native.ticks + comingTicks, {timeout: 0}); // and the win screen's first 3 s
+}
+
+// Plays the whole game on the page's own clock, with the processor slowed. It measures the ticks a second over the
+// game, in each second, and in the seconds after each new screen comes.
+async function measureSpeed(browser, url, native, problems) {
+    const slower = Number(options.speed);
+    const {context, page, input} = await openPage(browser, url, problems, slower);
+    await playOnOwnClock(page, input, native);
     const held = await page.evaluate(() => window.quillaby.heldFrames);
     const heldTime = await page.evaluate(() => window.quillaby.heldTime);
     const loading = await page.evaluate(() => window.quillaby.loadingTicks);
@@ -323,9 +355,151 @@ async function measureSpeed(browser, url, native, problems) {
         problems.push(`the score is ${score}, natively ${native.score}`);
 }
 
+const mebibytes = (bytes) => (bytes / (1 << 20)).toFixed(1);
+
+// What a process alone has written to, in bytes, which no other process shares: its private memory, as far as it is
+// in memory at all.
+function privateDirty(pid) {
+    try {
+        const match = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Private_Dirty:\s+(\d+) kB/m);
+        return match ? Number(match[1]) * 1024 : 0;
+    } catch {
+        return 0;
+    }
+}
+
+// The renderer process that runs a page, with its private memory just before it was found: the one that grows by a
+// block that the page writes to, which the page then lets go again.
+async function rendererOf(browser, page) {
+    const session = await browser.newBrowserCDPSession();
+    const {processInfo} = await session.send('SystemInfo.getProcessInfo');
+    await session.detach();
+    const before = new Map(processInfo.filter(({type}) => type === 'renderer').map(({id}) => [id, privateDirty(id)]));
+    const block = 64 << 20;
+    await page.evaluate((bytes) => (window.blockOfTheTest = new Uint8Array(bytes).fill(1)).length, block);
+    const grown = [...before].filter(([pid, bytes]) => privateDirty(pid) - bytes > 0.9 * block);
+    await page.evaluate(() => (window.blockOfTheTest = null));
+    const collector = await page.context().newCDPSession(page);
+    await collector.send('HeapProfiler.collectGarbage');
+    await collector.detach();
+    if (grown.length !== 1)
+        fail('cannot tell which process runs the page');
+    return {pid: grown[0][0], before: grown[0][1]};
+}
+
+// Plays the whole game on the page's own clock, as `deviceMemory` gigabytes' phone, and measures the private memory of
+// the page's renderer process through it, against a blank page's; the page's own count of what it holds is taken
+// every second, with the size of the heaps of its script, and the one nearest the peak is printed. With `--collect S`
+// the page's garbage is collected every S seconds, so that the peak that a run reaches without shows what the
+// collector had not taken.
+async function measureMemory(browser, url, native, problems, deviceMemory) {
+    const blankContext = await newPhone(browser, deviceMemory);
+    const blank = await blankContext.newPage();
+    await blank.goto(new URL(blankPage, url).href);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const blankBytes = (await rendererOf(browser, blank)).before;
+    await blankContext.close();
+
+    const {context, page, input} = await openPage(browser, url, problems, 1, deviceMemory);
+    const {pid} = await rendererOf(browser, page);
+    const session = await context.newCDPSession(page);
+    const peak = {bytes: 0, at: 0};
+    const samples = [];
+    const sampling = setInterval(() => {
+        const bytes = privateDirty(pid);
+        samples.push([Date.now(), bytes]);
+        if (bytes > peak.bytes)
+            Object.assign(peak, {bytes, at: Date.now()});
+    }, 100);
+    const counts = [];
+    let counting = true;
+    const count = async () => {
+        const at = Date.now();
+        const [held, heap] = await Promise.all([
+            page.evaluate(() => {
+                const {memory, ticks, loadingTicks} = window.quillaby;
+                return {...memory(), tick: ticks - loadingTicks};
+            }),
+            session.send('Runtime.getHeapUsage'),
+        ]);
+        counts.push({at, bytes: privateDirty(pid), heap, ...held});
+    };
+    const countingDone = (async () => {
+        let collected = Date.now();
+        while (counting) {
+            await count();
+            if (options.collect && Date.now() - collected >= 1000 * Number(options.collect)) {
+                await session.send('HeapProfiler.collectGarbage');
+                collected = Date.now();
+            }
+            await new Promise((resolve) => setTimeout(resolve, 1000));
+        }
+    })();
+    await playOnOwnClock(page, input, native);
+    counting = false;
+    await countingDone;
+    clearInterval(sampling);
+    const score = await page.evaluate(() => window.quillaby.score());
+    if (score !== native.score)
+        problems.push(`the score is ${score}, natively ${native.score}`);
+    const played = await page.evaluate(() => window.quillaby.sounds);
+    if (played.undecodable > 0 || played.started === 0)
+        problems.push('the sounds do not all play');
+    const onWin = privateDirty(pid);
+    await session.send('HeapProfiler.collectGarbage');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const collected = privateDirty(pid);
+    await context.close();
+    if (options.timeline) {
+        const timeline = {samples, counts, screens: native.screens};
+        fs.writeFileSync(options.timeline.replace('%', deviceMemory), JSON.stringify(timeline));
+    }
+
+    const MiB = (bytes) => mebibytes(bytes) + ' MiB';
+    const nearest = (at) => counts.reduce((best, one) => (Math.abs(one.at - at) < Math.abs(best.at - at) ? one : best));
+    const atPeak = nearest(peak.at);
+    const screen = native.screens.findLast(([from]) => from <= atPeak.tick)[1];
+    const collecting = options.collect ? `, its garbage collected every ${options.collect} s` : '';
+    console.log(`memory at ${deviceMemory} GB${collecting}: the page's renderer peaks at ${MiB(peak.bytes)}, about ` +
+                `tick ${atPeak.tick} on ${screen}; a blank page's ${MiB(blankBytes)}; so the game costs ` +
+                `${MiB(peak.bytes - blankBytes)}`);
+    const {pictures, bitmaps, sounds, heap} = atPeak;
+    console.log(`  nearest the peak (${MiB(atPeak.bytes)}): the game's memory ${MiB(atPeak.wasm)}; ` +
+                `${pictures.count} decoded pictures ${MiB(pictures.bytes)}, ${pictures.idle} of them used by no ` +
+                `bitmap ${MiB(pictures.idleBytes)}; ${bitmaps.count} scaled bitmaps ${MiB(bitmaps.bytes)}; the ` +
+                `canvases ${MiB(atPeak.canvases)}; ${sounds.count} decoded sounds ${MiB(sounds.bytes)}, ` +
+                `${sounds.music} of them music; the script's heap ${MiB(heap.usedSize)} of ${MiB(heap.totalSize)}, ` +
+                `its arrays ${MiB(heap.backingStorageSize || 0)}; ${atPeak.decoding} pictures decoding, ` +
+                `${MiB(atPeak.workerFiles)} of files handed to the worker, ${atPeak.workers} workers so far`);
+    const most = (key) => MiB(counts.reduce((top, one) => Math.max(top, key(one)), 0));
+    console.log(`  the most in the game: decoded pictures ${most((one) => one.pictures.bytes)}, scaled bitmaps ` +
+                `${most((one) => one.bitmaps.bytes)}, decoded sounds ${most((one) => one.sounds.bytes)}, the ` +
+                `script's heap ${most((one) => one.heap.usedSize)} and its arrays ` +
+                `${most((one) => one.heap.backingStorageSize || 0)}`);
+    console.log(`  on the win screen ${MiB(onWin)}, and ${MiB(collected)} once the page's garbage is collected`);
+    return peak.bytes - blankBytes;
+}
+
 // Replays the native game's touches on the page, tick for tick, and compares.
 async function playStepped(browser, url, native, shots, problems) {
     const {context, page, input} = await openPage(browser, url, problems, 1);
+
+    // As the phone's app passes on Android's onTrimMemory, at TRIM_MEMORY_RUNNING_CRITICAL: the page must let go of
+    // what it keeps only in case it is wanted again, and play on as before.
+    const trimTick = native.screens.find(([, screen]) => screen === 'level2')[0] + trimAt;
+    const trim = async () => {
+        const gone = await page.evaluate(() => window.quillaby.trimMemory(15));
+        await stepTo(tick + 1); // which frees the bitmaps, and the pictures that only they used
+        const left = await page.evaluate(() => window.quillaby.memory().pictures);
+        const trimmed = await page.evaluate(() => window.quillaby.trimmed);
+        console.log(`trimmed at tick ${trimTick}: ${trimmed.pictures} decoded pictures ` +
+                    `(${(trimmed.bytes / 1e6).toFixed(1)} MB) and ${gone.bitmaps} bitmaps let go, ` +
+                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead; ` +
+                    `${left.count} pictures left, ${left.idle} of them used by no bitmap`);
+        if (gone.pictures === 0 || gone.bitmaps === 0 || left.idle > 0)
+            problems.push('the page did not let go of what it kept for later');
+    };
+    let trimmed = false;
 
     let tick = 0, touched = 0, next = 0, score = null;
     const stepTo = (target) => page.evaluate((count) => window.quillaby.step(count), target - tick).then(() => {
@@ -348,8 +522,13 @@ async function playStepped(browser, url, native, shots, problems) {
             }
             if (touched)
                 await page.waitForFunction((count) => window.quillaby.touches >= count, touched);
-            const upTo = next < native.touches.length ? Math.min(native.touches[next][0], checkpoint.tick)
-                                                      : checkpoint.tick;
+            if (!trimmed && tick >= trimTick) {
+                trimmed = true;
+                await trim();
+                continue;
+            }
+            const upTo = Math.min(next < native.touches.length ? native.touches[next][0] : Infinity, checkpoint.tick,
+                                  trimmed ? Infinity : trimTick);
             await stepTo(Math.max(upTo, tick + 1));
         }
         if (checkpoint.quits) {
@@ -406,7 +585,10 @@ async function main() {
     const problems = [];
     try {
         const site = `http://127.0.0.1:${server.address().port}/index.html?seed=${options.seed}`;
-        if (options.speed)
+        if (options.memory)
+            for (const gigabytes of options.memory.split(','))
+                await measureMemory(browser, site, native, problems, Number(gigabytes));
+        else if (options.speed)
             await measureSpeed(browser, site + '&times', native, problems);
         else
             await playStepped(browser, site + '&clock=stepped', native, shots, problems);

@@ -83,6 +83,13 @@ public:
         });
     }
 
+    // Lets go of the bitmaps that the last frame did not use and that wait for no other thread, which are kept only in
+    // case they are wanted again; how many went.
+    std::size_t forgetUnused() {
+        return std::erase_if(
+            entries_, [&](const auto& entry) { return entry.second.lastUsed != frame_ && !entry.second.isAside; });
+    }
+
 private:
     static constexpr std::size_t cachedScreens = 1; // besides those in use
 

@@ -9,8 +9,10 @@
     const tickMilliseconds = 40, catchUpMilliseconds = 500;
     const widestScreen = 1920;
     // The decoded images that are kept: six screens, or four million pixels for each gigabyte that the device says it
-    // has, up to the eight that a browser owns to at most, if that is more; eight million where it does not say.
-    const keptScreens = 6, keptPixels = 4e6 * Math.min(8, navigator.deviceMemory || 2);
+    // has, up to the eight that a browser owns to at most, if that is more; but only two million for each on a device
+    // of two or less, where what the page needs anyway weighs most; four million where it does not say.
+    const gigabytes = Math.min(8, navigator.deviceMemory || 2);
+    const keptScreens = 6, keptPixels = (gigabytes > 2 ? 4e6 : 2e6) * gigabytes;
     const params = new URLSearchParams(location.search);
     const stepped = params.get('clock') === 'stepped';
     const timed = params.has('times'); // keeps when each tick began, for a test of how fast the page is
@@ -31,16 +33,86 @@
         return at;
     };
 
-    // Sound. A recording is decoded when it is first played, or at once if the game asks; music is freed when it stops.
-    const sound = {context: null, recordings: [], channels: new Map()};
+    // Sound. An effect of half a second or less is decoded at once, as soon as a touch has let sound begin, and kept;
+    // a longer one is decoded when it is played, and kept after it stops only while those played last fit in a few
+    // megabytes. Music is decoded as it plays, a second at a time, a few seconds ahead, where the browser decodes
+    // Vorbis packets; elsewhere it is decoded whole while it plays. A whole track would take 12 to 20 MB, and its
+    // decoding as much again for a moment.
+    const keptSeconds = 0.5, musicAhead = 3, musicPiece = 1; // seconds
+    const playedBytes = 2 << 20; // of the longer effects, decoded, that are kept after they stop
+    const musicRate = 44100; // of the game's music, which the context mixes at, so that it plays without resampling
+    const sound = {context: null, recordings: [], channels: new Map(), streams: null, played: 0};
 
     function audioContext() {
         if (!sound.context) {
             const Context = window.AudioContext || window.webkitAudioContext;
-            if (Context)
-                sound.context = new Context();
+            if (Context) {
+                try {
+                    sound.context = new Context({sampleRate: musicRate});
+                } catch (unsupported) {
+                    sound.context = new Context();
+                }
+            }
+            const music = {codec: 'vorbis', sampleRate: musicRate, numberOfChannels: 2};
+            sound.streams = typeof AudioDecoder === 'function' && sound.context
+                                ? AudioDecoder.isConfigSupported(music).then(({supported}) => supported, () => false)
+                                : Promise.resolve(false);
         }
         return sound.context;
+    }
+
+    // An Ogg Vorbis file in the game's memory: its headers, and its packets, each as the pieces of the file that make
+    // it up, with the frames decoded by the end of the page that it ends on; or null if it is not one. A decoder of
+    // packets is given the headers first, one after the other with their lengths before them. The game's memory may
+    // have grown, and moved, by the time that a packet is read.
+    function readVorbis(at, length) {
+        const file = bytes(at, length);
+        const view = new DataView(file.buffer, file.byteOffset, file.byteLength);
+        const packets = [];
+        let pieces = [];
+        for (let page = 0; page + 27 <= file.length;) {
+            if (view.getUint32(page, true) !== 0x5367674f) // "OggS"
+                return null;
+            const segments = file[page + 26], granule = Number(view.getBigInt64(page + 6, true));
+            let body = page + 27 + segments;
+            for (let segment = 0; segment < segments && body <= file.length; ++segment) {
+                const lace = file[page + 27 + segment];
+                pieces.push([body, lace]);
+                body += lace;
+                if (lace < 255) {
+                    packets.push({pieces, granule});
+                    pieces = [];
+                }
+            }
+            page = body;
+        }
+        const packet = ({pieces}) => {
+            const now = bytes(at, length);
+            if (pieces.length === 1)
+                return now.subarray(pieces[0][0], pieces[0][0] + pieces[0][1]);
+            const whole = new Uint8Array(pieces.reduce((sum, [, size]) => sum + size, 0));
+            let into = 0;
+            for (const [from, size] of pieces) {
+                whole.set(now.subarray(from, from + size), into);
+                into += size;
+            }
+            return whole;
+        };
+        if (packets.length < 4)
+            return null;
+        const [identification, comment, setup] = packets.slice(0, 3).map((header) => packet(header).slice());
+        if (identification.length < 16 || identification[0] !== 1)
+            return null;
+        const lacing = (length) => [...new Array(Math.floor(length / 255)).fill(255), length % 255];
+        return {
+            channels: identification[11],
+            rate: new DataView(identification.buffer).getUint32(12, true),
+            frames: packets.at(-1).granule,
+            headers: new Uint8Array([2, ...lacing(identification.length), ...lacing(comment.length), ...identification,
+                                     ...comment, ...setup]),
+            packets: packets.slice(3),
+            packet,
+        };
     }
 
     function decode(recording) {
@@ -51,7 +123,13 @@
                 ++window.quillaby.sounds.undecodable;
                 return null;
             };
-            recording.buffer = audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null);
+            const decoding = audio ? audio.decodeAudioData(ogg).catch(failed) : Promise.resolve(null);
+            const held = decoding.then((buffer) => {
+                if (recording.buffer === held)
+                    recording.decoded = buffer;
+                return buffer;
+            });
+            recording.buffer = held;
         }
         return recording.buffer;
     }
@@ -62,48 +140,195 @@
             return;
         sound.channels.delete(id);
         channel.ended = true;
-        if (channel.source) {
-            channel.source.onended = null;
-            try {
-                channel.source.stop();
-            } catch (notStarted) {
-                // It had not begun.
-            }
-            channel.source.disconnect();
-        }
+        if (channel.stop)
+            channel.stop();
         const recording = channel.recording;
-        if (recording.whilePlaying && ![...sound.channels.values()].some((other) => other.recording === recording))
+        recording.playedLast = ++sound.played;
+        if (!recording.kept)
+            forgetSounds(recording.music ? 0 : playedBytes);
+    }
+
+    // The recordings decoded only for playing that no channel plays, the least lately played first, until those left
+    // fit in `bytes`; how many went.
+    function forgetSounds(bytes) {
+        const playing = new Set([...sound.channels.values()].map((channel) => channel.recording));
+        const idle = sound.recordings.filter((recording) => recording && !recording.kept && recording.buffer &&
+                                                            !playing.has(recording));
+        idle.sort((one, other) => other.playedLast - one.playedLast);
+        let held = 0, forgotten = 0;
+        for (const recording of idle) {
+            const size = recording.decoded ? 4 * recording.decoded.length * recording.decoded.numberOfChannels : 0;
+            if (!recording.music && held + size <= bytes) {
+                held += size;
+                continue;
+            }
             recording.buffer = null;
+            recording.decoded = null;
+            ++forgotten;
+        }
+        return forgotten;
+    }
+
+    function playWhole(id, channel, buffer, repeats) {
+        const audio = sound.context;
+        const source = audio.createBufferSource();
+        source.buffer = buffer;
+        source.connect(channel.gain);
+        source.onended = () => endChannel(id);
+        source.loop = repeats > 0;
+        source.start();
+        if (repeats > 0)
+            source.stop(audio.currentTime + (repeats + 1) * buffer.duration);
+        channel.stop = () => {
+            source.onended = null;
+            source.stop();
+            source.disconnect();
+        };
+        ++window.quillaby.sounds.started;
+    }
+
+    // Music as it is decoded: the decoder's frames fill a buffer of a second, which is then given its place in time
+    // right after the one before, and filled again once it has played. Each time through starts a fresh decoding, so
+    // that it sounds as the whole track looped does; it carries on in the same buffer, so that nothing is heard
+    // between.
+    function playStreamed(id, channel, vorbis, repeats) {
+        const audio = sound.context;
+        const pieceFrames = Math.round(musicPiece * vorbis.rate);
+        const spare = [], playing = new Set();
+        let piece = null, filled = 0; // the buffer that the decoder fills
+        let begin = null, scheduled = 0; // the context's time of the first frame, and the frames given a time since
+        let plays = 0, next = 0, decoded = 0, flushing = false, finished = false; // of this time through
+        const decoder = new AudioDecoder({
+            output(data) {
+                const frames = Math.max(0, Math.min(data.numberOfFrames, vorbis.frames - decoded));
+                for (let done = 0; done < frames;) {
+                    piece ||= spare.pop() || new AudioBuffer({length: pieceFrames, numberOfChannels: vorbis.channels,
+                                                              sampleRate: vorbis.rate});
+                    const count = Math.min(frames - done, pieceFrames - filled);
+                    for (let plane = 0; plane < vorbis.channels; ++plane)
+                        data.copyTo(piece.getChannelData(plane).subarray(filled, filled + count),
+                                    {planeIndex: plane, format: 'f32-planar', frameOffset: done, frameCount: count});
+                    filled += count;
+                    done += count;
+                    if (filled === pieceFrames)
+                        schedule();
+                }
+                decoded += frames;
+                data.close();
+                feed();
+            },
+            error() {
+                if (!channel.ended) {
+                    ++window.quillaby.sounds.undecodable;
+                    endChannel(id);
+                }
+            },
+        });
+        const configure = () =>
+            decoder.configure({codec: 'vorbis', sampleRate: vorbis.rate, numberOfChannels: vorbis.channels,
+                               description: vorbis.headers});
+        const schedule = () => {
+            const source = audio.createBufferSource();
+            source.buffer = piece;
+            source.connect(channel.gain);
+            if (begin === null || begin + scheduled / vorbis.rate < audio.currentTime) { // first, or late
+                if (begin === null)
+                    ++window.quillaby.sounds.started;
+                begin = audio.currentTime - scheduled / vorbis.rate;
+            }
+            source.start(begin + scheduled / vorbis.rate, 0, filled / vorbis.rate);
+            scheduled += filled;
+            playing.add(source);
+            source.onended = () => {
+                playing.delete(source);
+                spare.push(source.buffer);
+                if (finished && playing.size === 0)
+                    endChannel(id);
+            };
+            piece = null;
+            filled = 0;
+        };
+        // Packets go to the decoder while what they make would begin to play within a few seconds.
+        const feed = () => {
+            while (!flushing && !finished && decoder.decodeQueueSize < 16) {
+                const fed = plays * vorbis.frames + (next > 0 ? vorbis.packets[next - 1].granule : 0);
+                if (begin !== null ? begin + fed / vorbis.rate > audio.currentTime + musicAhead
+                                   : fed > musicAhead * vorbis.rate)
+                    return;
+                if (next === vorbis.packets.length) {
+                    flushing = true;
+                    decoder.flush().then(() => {
+                        if (channel.ended)
+                            return;
+                        flushing = false;
+                        next = 0;
+                        decoded = 0;
+                        if (++plays <= repeats) {
+                            decoder.reset();
+                            configure();
+                            feed();
+                        } else {
+                            finished = true;
+                            if (filled > 0)
+                                schedule();
+                            else if (playing.size === 0)
+                                endChannel(id);
+                        }
+                    }, () => {});
+                    return;
+                }
+                const data = vorbis.packet(vorbis.packets[next]);
+                decoder.decode(new EncodedAudioChunk({type: 'key', timestamp: next, data}));
+                ++next;
+            }
+        };
+        configure();
+        feed();
+        const feeding = setInterval(feed, 200);
+        channel.stop = () => {
+            clearInterval(feeding);
+            if (decoder.state !== 'closed')
+                decoder.close();
+            for (const source of playing) {
+                source.onended = null;
+                source.stop();
+                source.disconnect();
+            }
+        };
     }
 
     const soundImports = {
         loadSound(id, at, length, whilePlaying) {
-            sound.recordings[id] = {at, length, whilePlaying: whilePlaying !== 0, buffer: null};
-            if (!whilePlaying && sound.context)
+            const vorbis = whilePlaying ? null : readVorbis(at, length);
+            const kept = !whilePlaying && (!vorbis || vorbis.frames <= keptSeconds * vorbis.rate);
+            sound.recordings[id] = {at, length, kept, music: whilePlaying !== 0, buffer: null, decoded: null};
+            if (kept && sound.context)
                 decode(sound.recordings[id]);
         },
         playSound(id, recordingId, repeats, volume) {
             const recording = sound.recordings[recordingId];
-            const channel = {recording, volume, startedAt: performance.now(), ended: false, source: null, gain: null};
+            const channel = {recording, volume, startedAt: performance.now(), ended: false, stop: null, gain: null};
             sound.channels.set(id, channel);
-            decode(recording).then((buffer) => {
+            const audio = audioContext();
+            if (!audio)
+                return endChannel(id);
+            const begin = (play) => {
                 if (channel.ended)
                     return;
-                if (!buffer)
-                    return endChannel(id);
-                const audio = sound.context;
                 channel.gain = audio.createGain();
                 channel.gain.gain.value = channel.volume;
                 channel.gain.connect(audio.destination);
-                channel.source = audio.createBufferSource();
-                channel.source.buffer = buffer;
-                channel.source.connect(channel.gain);
-                channel.source.onended = () => endChannel(id);
-                channel.source.loop = repeats > 0;
-                channel.source.start();
-                ++window.quillaby.sounds.started;
-                if (repeats > 0)
-                    channel.source.stop(audio.currentTime + (repeats + 1) * buffer.duration);
+                play();
+            };
+            sound.streams.then((streams) => {
+                const vorbis = streams && recording.music && readVorbis(recording.at, recording.length);
+                if (vorbis)
+                    return begin(() => playStreamed(id, channel, vorbis, repeats));
+                decode(recording).then((buffer) => {
+                    if (!buffer)
+                        return endChannel(id);
+                    begin(() => playWhole(id, channel, buffer, repeats));
+                });
             });
         },
         stopSound: endChannel,
@@ -132,7 +357,7 @@
         if (audio && audio.state === 'suspended' && active)
             audio.resume().catch(() => {});
         for (const recording of sound.recordings)
-            if (recording && !recording.whilePlaying)
+            if (recording && recording.kept)
                 decode(recording);
     }
 
@@ -145,7 +370,7 @@
         let arrived = false;
         for (const [request, pack] of loads.answers.splice(0)) {
             if (pack)
-                game.quillaby_module_loaded(request, copyIn(pack), pack.length);
+                game.quillaby_module_loaded(request, ...pack);
             else
                 game.quillaby_module_loaded(request, 0, -1);
             arrived ||= pack !== null;
@@ -165,10 +390,42 @@
     const fetchBytes = (name) =>
         fetch(name).then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)));
 
+    // A module's pack, as [where, length] in the game's memory. Where its length is known, it is read straight into
+    // the game's memory as it comes, so that it is never held twice; a pack is most of what the page holds.
+    async function fetchPack(name) {
+        const response = await fetch(name);
+        if (!response.ok)
+            throw response.status;
+        const length = Number(response.headers.get('Content-Length'));
+        if (!response.body || !(length > 0) || response.headers.get('Content-Encoding')) {
+            const pack = new Uint8Array(await response.arrayBuffer());
+            return [copyIn(pack), pack.length];
+        }
+        const at = game.quillaby_alloc(length);
+        try {
+            let into = 0;
+            for (const reader = response.body.getReader();;) {
+                const {done, value} = await reader.read();
+                if (done)
+                    break;
+                if (into + value.length > length)
+                    throw new Error('the pack is longer than it said');
+                bytes(at + into, value.length).set(value);
+                into += value.length;
+            }
+            if (into !== length)
+                throw new Error('the pack is shorter than it said');
+        } catch (error) {
+            game.quillaby_free(at);
+            throw error;
+        }
+        return [at, length];
+    }
+
     const pageImports = {
         loadModule(request, at, length) {
-            const loading = fetchBytes(text(at, length) + '.pack')
-                .then((pack) => new Uint8Array(pack), () => null)
+            const loading = fetchPack(text(at, length) + '.pack')
+                .catch(() => null)
                 .then((pack) => {
                     loads.answers.push([request, pack]);
                     loads.fetching.delete(loading);
@@ -225,7 +482,7 @@
     const bitmaps = new Map(); // handle -> {picture, source: the image's entry, own}
     // The pixels of the decoded images, asked for in every idle turn, and worked out again only after one has come or
     // gone.
-    const decoded = {pixels: 0, changed: true};
+    const decoded = {pixels: 0, changed: true, trimmed: false};
 
     // The art is stored for a screen 1920 wide. On a smaller one an image is kept as much smaller as the screen is,
     // which is as much as it can show, so that bitmaps are made from fewer pixels and more images stay decoded; one
@@ -237,6 +494,11 @@
     // Whether an image is kept at the screen's scale: not a small one, nor one that would lose little, which stay
     // whole.
     const shrinksAt = (scale, width, height) => scale <= 0.9 && width * height * scale * scale >= 4096;
+    // The pixels that an image is kept at, about.
+    function keptPixelsOf(image) {
+        const scale = artScale(), width = game.quillaby_image_width(image), height = game.quillaby_image_height(image);
+        return width * height * (shrinksAt(scale, width, height) ? scale * scale : 1);
+    }
 
     // The pictures are decoded by a worker. The browser decodes a blob on a thread of its own, but scales it and hands
     // it back in the turn of the thread that asked, which on a slow phone is time that the page's frames then lack;
@@ -247,7 +509,14 @@
     // kept: for each, the size that it is decoded at, or null for its own}. The answer is {id, picture}, an image
     // bitmap of the bands one below the other, or {id} alone if a file cannot be decoded.
     function decoderWorker() {
-        const decode = (file, kept) => createImageBitmap(new Blob([file], {type: 'image/webp'}), kept || {});
+        // The blob takes a copy of the file, whose buffer is then let go at once: a worker makes little garbage, so
+        // that its garbage is seldom collected, and the files would otherwise pile up.
+        const decode = (file, kept) => {
+            const blob = new Blob([file], {type: 'image/webp'});
+            if (file.transfer)
+                file.transfer(0);
+            return createImageBitmap(blob, kept || {});
+        };
         const join = (bands) => {
             if (bands.length === 1)
                 return bands[0];
@@ -269,25 +538,59 @@
         };
     }
 
-    const decoder = {worker: null, waiting: new Map(), sent: 0};
+    // A picture is decoded whole before it is scaled to the size that it is kept at, so that the decoding of many at
+    // once, as a new scene asks, would hold them all at their whole size for a moment: pictures of at most a few
+    // million pixels of their own size are decoded at a time, and the others wait their turn.
+    //
+    // A worker makes little garbage, so that its garbage is seldom collected, and what the blobs that it decodes from
+    // hold would pile up: once it has been handed a few megabytes of files and has nothing left to decode, it is ended,
+    // and the next picture starts a new one.
+    const decoder = {worker: null, source: null, waiting: new Map(), queue: [], sent: 0, decoding: 0, bytes: 0,
+                     workers: 0};
+    const decodingPixels = 2e6, workerBytes = 4 << 20;
 
-    function decodeInWorker(files, kept) {
-        if (!decoder.worker) {
-            const source = new Blob(['(' + decoderWorker.toString() + ')();'], {type: 'text/javascript'});
-            decoder.worker = new Worker(URL.createObjectURL(source));
-            decoder.worker.onmessage = ({data: {id, picture}}) => {
-                const {resolve, reject} = decoder.waiting.get(id);
-                decoder.waiting.delete(id);
-                if (picture)
-                    resolve(picture);
-                else
-                    reject(new Error('cannot decode'));
-            };
+    function startWorker() {
+        decoder.source ||=
+            URL.createObjectURL(new Blob(['(' + decoderWorker.toString() + ')();'], {type: 'text/javascript'}));
+        const worker = new Worker(decoder.source);
+        ++decoder.workers;
+        worker.onmessage = ({data: {id, picture}}) => {
+            const {resolve, reject, pixels} = decoder.waiting.get(id);
+            decoder.waiting.delete(id);
+            decoder.decoding -= pixels;
+            if (picture)
+                resolve(picture);
+            else
+                reject(new Error('cannot decode'));
+            if (decoder.waiting.size === 0 && decoder.queue.length === 0 && decoder.bytes >= workerBytes) {
+                worker.terminate();
+                decoder.worker = null;
+                decoder.bytes = 0;
+            }
+            sendToWorker();
+        };
+        decoder.worker = worker;
+    }
+
+    function sendToWorker() {
+        while (decoder.queue.length > 0 &&
+               (decoder.decoding === 0 || decoder.decoding + decoder.queue[0].pixels <= decodingPixels)) {
+            const {id, files, kept, pixels} = decoder.queue.shift();
+            if (!decoder.worker)
+                startWorker();
+            decoder.decoding += pixels;
+            decoder.bytes += files.reduce((sum, file) => sum + file.byteLength, 0);
+            decoder.worker.postMessage({id, files, kept}, files);
         }
+    }
+
+    // `pixels`: of the picture at its own size.
+    function decodeInWorker(files, kept, pixels) {
         const id = ++decoder.sent;
         return new Promise((resolve, reject) => {
-            decoder.waiting.set(id, {resolve, reject});
-            decoder.worker.postMessage({id, files, kept}, files);
+            decoder.waiting.set(id, {resolve, reject, pixels});
+            decoder.queue.push({id, files, kept, pixels});
+            sendToWorker();
         });
     }
 
@@ -314,12 +617,15 @@
                 files.push(bytes(game.quillaby_image(image), game.quillaby_image_length(image)).slice().buffer);
                 kept.push(keptSize(0, height));
             }
-            const made = {image, users: 0, picture: null, scale};
+            // Until it has come, it counts as the pixels that it will be kept at, so that what is kept makes room for
+            // it.
+            const made = {image, users: 0, picture: null, scale, pixels: keptPixelsOf(image)};
             // An image that cannot be decoded shows as nothing, as on the desktop.
-            made.decoding = decodeInWorker(files, kept)
+            made.decoding = decodeInWorker(files, kept, width * height)
                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
                                 .then((picture) => {
                                     made.picture = picture;
+                                    made.pixels = picture.width * picture.height;
                                     decoded.changed = true;
                                 });
             images.set(image, made); // one that this replaces goes with the last of its bitmaps
@@ -459,7 +765,7 @@
         if (decoded.changed) {
             decoded.pixels = 0;
             for (const entry of images.values())
-                decoded.pixels += entry.picture ? entry.picture.width * entry.picture.height : 0;
+                decoded.pixels += entry.pixels;
             decoded.changed = false;
         }
         return decoded.pixels;
@@ -478,7 +784,7 @@
         for (const [, image, entry] of idle) {
             if (pixels <= budget)
                 break;
-            pixels -= entry.picture.width * entry.picture.height;
+            pixels -= entry.pixels;
             entry.picture.close();
             images.delete(image);
             decoded.changed = true;
@@ -504,10 +810,7 @@
                 return;
             if (deadline.timeRemaining() <= 0)
                 return decodeAhead();
-            const scale = artScale(), width = game.quillaby_image_width(ahead.next);
-            const height = game.quillaby_image_height(ahead.next);
-            const kept = width * height * (shrinksAt(scale, width, height) ? scale * scale : 1);
-            if (decodedPixels() + kept > keptBudget()) {
+            if (decodedPixels() + keptPixelsOf(ahead.next) > keptBudget()) {
                 ahead.full = true;
                 return;
             }
@@ -547,6 +850,14 @@
         const first = 4, sprites = first + newBitmapFields * made, areas = sprites + spriteFields * shown;
         const frees = areas + areaFields * changed;
 
+        // What the game has let go of goes first, so that the pictures that only it used may make room for those that
+        // the frame brings, before they are decoded.
+        for (let next = frees; next < frees + freed; ++next)
+            freeBitmap(frame[next]);
+        if (decoded.trimmed) {
+            decoded.trimmed = false;
+            countTrimmed(closeIdleImages());
+        }
         const decoding = [], sources = [];
         for (let next = first; next < sprites; next += newBitmapFields) {
             const entry = decodeImage(frame[next + 1]);
@@ -555,6 +866,8 @@
             if (!entry.picture)
                 decoding.push(entry.decoding);
         }
+        if (freed > 0 || decoding.length > 0)
+            trimImages();
         await Promise.all(decoding);
         const making = [];
         for (let next = first, made = 0; next < sprites; next += newBitmapFields)
@@ -562,10 +875,6 @@
                                    frame[next + 5] !== 0, frame[next + 6] !== 0,
                                    frame[next + 7] !== 0 ? frame.subarray(next + 8, next + 28) : null));
         await Promise.all(making);
-        for (let next = frees; next < frees + freed; ++next)
-            freeBitmap(frame[next]);
-        if (freed > 0)
-            trimImages();
 
         // The changed areas do not overlap, so each is drawn on its own, which needs no clip for most sprites. What
         // lies below a sprite that hides all of an area is left out.
@@ -801,6 +1110,9 @@
         activate,
         deactivate,
         score: () => game.quillaby_score(),
+        memory,
+        trimMemory,
+        trimmed: {times: 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0},
         frameTimes: [], // of each stepped tick and its drawing, in milliseconds
         // Runs ticks and draws each, once every module asked for has arrived.
         async step(ticks) {
@@ -815,6 +1127,79 @@
             }
         },
     };
+
+    // The system is short of memory: the phone's app passes on Android's level of it, which changes nothing here. What
+    // is kept only in case it is wanted again goes, and the game plays on: the decoded pictures that no bitmap uses,
+    // the decoding ahead of those that no frame has asked for yet, which stops for good, the bitmaps that the last
+    // frame did not draw (with the next frame), the longer effects kept decoded after they played, the worker if it
+    // has nothing to decode, and what the canvases that bitmaps are made on hold. What a frame asks for again is
+    // decoded and made again. It returns what went, which the page also adds up in `quillaby.trimmed`.
+    function trimMemory(level) {
+        const gone = {level: Number(level) || 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0};
+        if (started && !ahead.full)
+            gone.notAhead = Math.max(0, game.quillaby_image_count() - ahead.next);
+        ahead.full = true;
+        Object.assign(gone, closeIdleImages());
+        gone.sounds = forgetSounds(0);
+        if (started)
+            gone.bitmaps = game.quillaby_forget_unused_bitmaps();
+        decoded.trimmed = gone.bitmaps > 0; // the pictures of those bitmaps go once the next frame has freed them
+        if (decoder.worker && decoder.waiting.size === 0) {
+            decoder.worker.terminate();
+            decoder.worker = null;
+            decoder.bytes = 0;
+        }
+        for (const {canvas: made} of Object.values(makers)) {
+            made.width = 1;
+            made.height = 1;
+        }
+        ++window.quillaby.trimmed.times;
+        countTrimmed(gone);
+        return gone;
+    }
+
+    function closeIdleImages() {
+        const gone = {pictures: 0, bytes: 0};
+        for (const [image, entry] of images) {
+            if (entry.picture && entry.users === 0) {
+                gone.bytes += 4 * entry.picture.width * entry.picture.height;
+                entry.picture.close();
+                images.delete(image);
+                ++gone.pictures;
+            }
+        }
+        decoded.changed = true;
+        return gone;
+    }
+
+    function countTrimmed(gone) {
+        const trimmed = window.quillaby.trimmed;
+        for (const key of ['pictures', 'bytes', 'notAhead', 'bitmaps', 'sounds'])
+            trimmed[key] += gone[key] || 0;
+    }
+
+    // What the page holds, in bytes, as far as it can tell: a test of how much memory the page takes reports it.
+    function memory() {
+        const rgba = (pictures) => pictures.reduce((sum, picture) => sum + 4 * picture.width * picture.height, 0);
+        const pictures = [...images.values()].filter((entry) => entry.picture);
+        const idle = pictures.filter((entry) => entry.users === 0);
+        const own = [...bitmaps.values()].filter((bitmap) => bitmap.own).map((bitmap) => bitmap.picture);
+        const decodedSounds = sound.recordings.filter((recording) => recording && recording.decoded);
+        return {
+            wasm: game ? game.memory.buffer.byteLength : 0,
+            pictures: {count: pictures.length, bytes: rgba(pictures.map((entry) => entry.picture)),
+                       idle: idle.length, idleBytes: rgba(idle.map((entry) => entry.picture))},
+            bitmaps: {count: own.length, bytes: rgba(own)},
+            canvases: rgba([canvas, ...Object.values(makers).map((made) => made.canvas)]),
+            sounds: {count: decodedSounds.length,
+                     bytes: decodedSounds.reduce((sum, {decoded: {length, numberOfChannels}}) =>
+                         sum + 4 * length * numberOfChannels, 0),
+                     music: decodedSounds.filter((recording) => recording.music).length},
+            decoding: decoder.waiting.size - decoder.queue.length,
+            workerFiles: decoder.bytes, // handed to the worker that decodes now
+            workers: decoder.workers,
+        };
+    }
 
     async function start() {
         const [code, shellPack] = await Promise.all([fetchBytes('quillaby.wasm'), fetchBytes('shell.pack')]);

@@ -44,6 +44,9 @@ public:
     const std::vector<SharedBytes>& imageBands(int image) const { return images_.at(image)->bands; }
     Size imageSize(int image) const { return images_.at(image)->size; }
 
+    // Lets go of the bitmaps that the last frame did not use, which the next frame frees: how many.
+    int forgetUnused() { return static_cast<int>(bitmaps_.forgetUnused()); }
+
     // Mirrors, blurs and recolours a new bitmap in place: straight RGBA bytes, as a canvas holds them.
     void filter(int handle, std::span<std::uint8_t> rgba) const;
 
