@@ -248,10 +248,62 @@ async function newPhone(browser, deviceMemory) {
     return context;
 }
 
+// The page's decoding worker, whose answers the test can hold back (`window.heldDecodes`), so that a picture is sure
+// to land at a given moment. Once the page has a picture waiting behind one that is held, all are handed on.
+function holdableDecodes() {
+    const onTheirWay = new Set(), held = new Set(), answers = [];
+    let all = false, watch = null;
+    const hand = (event) => {
+        onTheirWay.delete(event.data.id);
+        return event;
+    };
+    window.heldDecodes = {
+        early: false, // whether they were handed on because the page waited behind them
+        holdAll() {
+            all = true;
+        },
+        // Only those that are on their way now, from now on.
+        holdOnTheirWay() {
+            all = false;
+            onTheirWay.forEach((id) => held.add(id));
+            watch = setInterval(() => {
+                if (window.quillaby.memory().queued > 0) {
+                    this.early = true;
+                    this.release();
+                }
+            }, 5);
+            return held.size;
+        },
+        release() {
+            all = false;
+            held.clear();
+            clearInterval(watch);
+            for (const [answer, event] of answers.splice(0))
+                answer(hand(event));
+        },
+    };
+    window.Worker = class extends window.Worker {
+        postMessage(message, transfer) {
+            onTheirWay.add(message.id);
+            super.postMessage(message, transfer);
+        }
+        set onmessage(answer) {
+            super.onmessage = (event) => {
+                if (all || held.has(event.data.id))
+                    answers.push([answer, event]);
+                else
+                    answer(hand(event));
+            };
+        }
+    };
+}
+
 // A phone's page, with the processor `slower` times slower, ready for its first touch; what the page reports as an
 // error or a warning becomes a problem.
-async function openPage(browser, url, problems, slower, deviceMemory) {
+async function openPage(browser, url, problems, slower, deviceMemory, holdsDecodes) {
     const context = await newPhone(browser, deviceMemory);
+    if (holdsDecodes)
+        await context.addInitScript(holdableDecodes);
     const page = await context.newPage();
     page.on('console', (message) => {
         if (message.type() === 'error' || message.type() === 'warning')
@@ -482,19 +534,32 @@ async function measureMemory(browser, url, native, problems, deviceMemory) {
 
 // Replays the native game's touches on the page, tick for tick, and compares.
 async function playStepped(browser, url, native, shots, problems) {
-    const {context, page, input} = await openPage(browser, url, problems, 1);
+    const {context, page, input} = await openPage(browser, url, problems, 1, undefined, true);
 
     // As the phone's app passes on Android's onTrimMemory, at TRIM_MEMORY_RUNNING_CRITICAL: the page must let go of
-    // what it keeps only in case it is wanted again, and play on as before.
+    // what it keeps only in case it is wanted again, and play on as before. That takes in a picture that it is still
+    // decoding ahead, which lands after the trim and the next frame: the worker's answers are held from when one is on
+    // its way, which is soon while pictures are left to decode ahead, until after that frame.
     const trimTick = native.screens.find(([, screen]) => screen === 'level2')[0] + trimAt;
     const trim = async () => {
+        await page.evaluate(() => window.heldDecodes.holdAll());
+        await page.waitForFunction(() => {
+            const {decoding, ahead} = window.quillaby.memory();
+            return decoding > 0 || ahead === 0;
+        });
+        const onItsWay = await page.evaluate(() => window.heldDecodes.holdOnTheirWay());
         const gone = await page.evaluate(() => window.quillaby.trimMemory(15));
         await stepTo(tick + 1); // which frees the bitmaps, and the pictures that only they used
+        const early = await page.evaluate(() => {
+            window.heldDecodes.release();
+            return window.heldDecodes.early;
+        });
         const left = await page.evaluate(() => window.quillaby.memory().pictures);
         const trimmed = await page.evaluate(() => window.quillaby.trimmed);
         console.log(`trimmed at tick ${trimTick}: ${trimmed.pictures} decoded pictures ` +
                     `(${(trimmed.bytes / 1e6).toFixed(1)} MB) and ${gone.bitmaps} bitmaps let go, ` +
-                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead; ` +
+                    `${gone.sounds} decoded effects and ${gone.notAhead} pictures no longer decoded ahead, ` +
+                    `${onItsWay} on the way${early ? ', which the next frame waited behind' : ''}; ` +
                     `${left.count} pictures left, ${left.idle} of them used by no bitmap`);
         if (gone.pictures === 0 || gone.bitmaps === 0 || left.idle > 0)
             problems.push('the page did not let go of what it kept for later');

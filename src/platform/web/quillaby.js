@@ -478,7 +478,9 @@
 
     // The screen. The browser decodes each image once while bitmaps made of it are kept, and scales it to each size
     // that the game asks for; the game filters those that need it. Bitmaps are kept until the game frees them.
-    const images = new Map(); // image -> {image, picture, scale, users} or, while it decodes, {decoding}
+    // image -> {image, picture (null while it decodes), scale, users, pixels, decoding, idleSince, ahead: only the
+    // decoding ahead has asked for it, trimmed: a trim came while it decoded}
+    const images = new Map();
     const bitmaps = new Map(); // handle -> {picture, source: the image's entry, own}
     // The pixels of the decoded images, asked for in every idle turn, and worked out again only after one has come or
     // gone.
@@ -544,9 +546,9 @@
     //
     // A worker makes little garbage, so that its garbage is seldom collected, and what the blobs that it decodes from
     // hold would pile up: once it has been handed a few megabytes of files and has nothing left to decode, it is ended,
-    // and the next picture starts a new one.
+    // and the next picture starts a new one. A trim ends it too (`ending`), once it has nothing left.
     const decoder = {worker: null, source: null, waiting: new Map(), queue: [], sent: 0, decoding: 0, bytes: 0,
-                     workers: 0};
+                     workers: 0, ending: false};
     const decodingPixels = 2e6, workerBytes = 4 << 20;
 
     function startWorker() {
@@ -562,14 +564,19 @@
                 resolve(picture);
             else
                 reject(new Error('cannot decode'));
-            if (decoder.waiting.size === 0 && decoder.queue.length === 0 && decoder.bytes >= workerBytes) {
-                worker.terminate();
-                decoder.worker = null;
-                decoder.bytes = 0;
-            }
+            const idle = decoder.waiting.size === 0 && decoder.queue.length === 0;
+            if (idle && (decoder.bytes >= workerBytes || decoder.ending))
+                endWorker();
             sendToWorker();
         };
         decoder.worker = worker;
+    }
+
+    function endWorker() {
+        decoder.worker.terminate();
+        decoder.worker = null;
+        decoder.bytes = 0;
+        decoder.ending = false;
     }
 
     function sendToWorker() {
@@ -619,7 +626,8 @@
             }
             // Until it has come, it counts as the pixels that it will be kept at, so that what is kept makes room for
             // it.
-            const made = {image, users: 0, picture: null, scale, pixels: keptPixelsOf(image)};
+            const made = {image, users: 0, picture: null, scale, pixels: keptPixelsOf(image), ahead: false,
+                          trimmed: false};
             // An image that cannot be decoded shows as nothing, as on the desktop.
             made.decoding = decodeInWorker(files, kept, width * height)
                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
@@ -627,11 +635,14 @@
                                     made.picture = picture;
                                     made.pixels = picture.width * picture.height;
                                     decoded.changed = true;
+                                    if (made.ahead && made.trimmed)
+                                        countTrimmed(closeImage(made));
                                 });
             images.set(image, made); // one that this replaces goes with the last of its bitmaps
             decoded.changed = true;
             entry = made;
         }
+        entry.ahead = false; // asked for by a frame, or by a module's first screen
         return entry;
     }
 
@@ -803,6 +814,8 @@
         ahead.pending = true;
         whenIdle((deadline) => {
             ahead.pending = false;
+            if (ahead.full || quitting) // a trim or the end came meanwhile
+                return;
             const count = game.quillaby_image_count();
             while (ahead.next < count && images.has(ahead.next))
                 ++ahead.next;
@@ -815,6 +828,7 @@
                 return;
             }
             const entry = decodeImage(ahead.next++);
+            entry.ahead = true; // nothing else has asked for it yet
             entry.idleSince = ++idleImages;
             ahead.pending = true;
             entry.decoding.then(() => {
@@ -1130,10 +1144,11 @@
 
     // The system is short of memory: the phone's app passes on Android's level of it, which changes nothing here. What
     // is kept only in case it is wanted again goes, and the game plays on: the decoded pictures that no bitmap uses,
-    // the decoding ahead of those that no frame has asked for yet, which stops for good, the bitmaps that the last
-    // frame did not draw (with the next frame), the longer effects kept decoded after they played, the worker if it
-    // has nothing to decode, and what the canvases that bitmaps are made on hold. What a frame asks for again is
-    // decoded and made again. It returns what went, which the page also adds up in `quillaby.trimmed`.
+    // and those on their way that nothing has asked for but the decoding ahead, as they come; the decoding ahead of
+    // those that no frame has asked for yet, which stops for good; the bitmaps that the last frame did not draw (with
+    // the next frame); the longer effects kept decoded after they played; the worker once it has nothing to decode;
+    // and what the canvases that bitmaps are made on hold. What a frame asks for again is decoded and made again. It
+    // returns what went at once, which the page also adds up in `quillaby.trimmed`, with what goes as it comes.
     function trimMemory(level) {
         const gone = {level: Number(level) || 0, pictures: 0, bytes: 0, notAhead: 0, bitmaps: 0, sounds: 0};
         if (started && !ahead.full)
@@ -1144,11 +1159,10 @@
         if (started)
             gone.bitmaps = game.quillaby_forget_unused_bitmaps();
         decoded.trimmed = gone.bitmaps > 0; // the pictures of those bitmaps go once the next frame has freed them
-        if (decoder.worker && decoder.waiting.size === 0) {
-            decoder.worker.terminate();
-            decoder.worker = null;
-            decoder.bytes = 0;
-        }
+        if (decoder.worker && decoder.waiting.size === 0)
+            endWorker();
+        else if (decoder.worker)
+            decoder.ending = true;
         for (const {canvas: made} of Object.values(makers)) {
             made.width = 1;
             made.height = 1;
@@ -1158,18 +1172,32 @@
         return gone;
     }
 
+    // A picture that is still on its way has nothing to close yet: one that only the decoding ahead asked for goes as
+    // it comes, unless a frame asks for it first.
     function closeIdleImages() {
         const gone = {pictures: 0, bytes: 0};
-        for (const [image, entry] of images) {
-            if (entry.picture && entry.users === 0) {
-                gone.bytes += 4 * entry.picture.width * entry.picture.height;
-                entry.picture.close();
-                images.delete(image);
-                ++gone.pictures;
+        for (const entry of images.values()) {
+            if (entry.users > 0)
+                continue;
+            if (!entry.picture) {
+                entry.trimmed = true;
+                continue;
             }
+            const {pictures, bytes} = closeImage(entry);
+            gone.pictures += pictures;
+            gone.bytes += bytes;
         }
-        decoded.changed = true;
         return gone;
+    }
+
+    // An image that no bitmap uses, and what went of it.
+    function closeImage(entry) {
+        const bytes = 4 * entry.picture.width * entry.picture.height;
+        entry.picture.close();
+        if (images.get(entry.image) === entry)
+            images.delete(entry.image);
+        decoded.changed = true;
+        return {pictures: 1, bytes};
     }
 
     function countTrimmed(gone) {
@@ -1196,6 +1224,8 @@
                          sum + 4 * length * numberOfChannels, 0),
                      music: decodedSounds.filter((recording) => recording.music).length},
             decoding: decoder.waiting.size - decoder.queue.length,
+            queued: decoder.queue.length, // waiting for the worker to have room
+            ahead: started && !ahead.full ? game.quillaby_image_count() - ahead.next : 0, // still to be decoded ahead
             workerFiles: decoder.bytes, // handed to the worker that decodes now
             workers: decoder.workers,
         };
