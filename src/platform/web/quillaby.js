@@ -838,6 +838,16 @@
         });
     }
 
+    // The pictures that the decoding ahead has still to decode.
+    function aheadLeft() {
+        if (!started || ahead.full)
+            return 0;
+        let left = 0;
+        for (let image = ahead.next; image < game.quillaby_image_count(); ++image)
+            left += images.has(image) ? 0 : 1;
+        return left;
+    }
+
     function fitScreen() {
         const density = window.devicePixelRatio || 1;
         let width = Math.max(1, Math.round(window.innerWidth * density));
@@ -1225,7 +1235,7 @@
                      music: decodedSounds.filter((recording) => recording.music).length},
             decoding: decoder.waiting.size - decoder.queue.length,
             queued: decoder.queue.length, // waiting for the worker to have room
-            ahead: started && !ahead.full ? game.quillaby_image_count() - ahead.next : 0, // still to be decoded ahead
+            ahead: aheadLeft(),
             workerFiles: decoder.bytes, // handed to the worker that decodes now
             workers: decoder.workers,
         };
