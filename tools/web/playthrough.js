@@ -8,7 +8,8 @@
 //                                 [--memory GIGABYTES,...] [--collect SECONDS] [--timeline FILE]
 //
 // In the second level the page is told that the system is short of memory, as the phone's app passes it on, and must
-// let go of what it keeps for later and play on as before.
+// let go of what it keeps for later, a picture that it was decoding ahead and that lands after the next frame too, and
+// play on as before.
 //
 // With --memory, it plays the whole game on the page's own clock as a device that says it has that many gigabytes,
 // for each in turn, and prints the peak of the page's renderer's private memory over a blank page's, and what the page
