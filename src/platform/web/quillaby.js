@@ -479,7 +479,7 @@
     // The screen. The browser decodes each image once while bitmaps made of it are kept, and scales it to each size
     // that the game asks for; the game filters those that need it. Bitmaps are kept until the game frees them.
     // image -> {image, picture (null while it decodes), scale, users, pixels, decoding, idleSince, ahead: only the
-    // decoding ahead has asked for it, trimmed: a trim came while it decoded}
+    // decoding ahead has asked for it}
     const images = new Map();
     const bitmaps = new Map(); // handle -> {picture, source: the image's entry, own}
     // The pixels of the decoded images, asked for in every idle turn, and worked out again only after one has come or
@@ -626,8 +626,7 @@
             }
             // Until it has come, it counts as the pixels that it will be kept at, so that what is kept makes room for
             // it.
-            const made = {image, users: 0, picture: null, scale, pixels: keptPixelsOf(image), ahead: false,
-                          trimmed: false};
+            const made = {image, users: 0, picture: null, scale, pixels: keptPixelsOf(image), ahead: false};
             // An image that cannot be decoded shows as nothing, as on the desktop.
             made.decoding = decodeInWorker(files, kept, width * height)
                                 .catch(() => createImageBitmap(new ImageData(1, 1)))
@@ -635,7 +634,9 @@
                                     made.picture = picture;
                                     made.pixels = picture.width * picture.height;
                                     decoded.changed = true;
-                                    if (made.ahead && made.trimmed)
+                                    // The decoding ahead stops on its own only between pictures, so that one of
+                                    // its own that lands after it stopped came through a trim.
+                                    if (made.ahead && ahead.full)
                                         countTrimmed(closeImage(made));
                                 });
             images.set(image, made); // one that this replaces goes with the last of its bitmaps
@@ -1183,19 +1184,15 @@
     }
 
     // A picture that is still on its way has nothing to close yet: one that only the decoding ahead asked for goes as
-    // it comes, unless a frame asks for it first.
+    // it lands, unless a frame asks for it first.
     function closeIdleImages() {
         const gone = {pictures: 0, bytes: 0};
         for (const entry of images.values()) {
-            if (entry.users > 0)
-                continue;
-            if (!entry.picture) {
-                entry.trimmed = true;
-                continue;
+            if (entry.picture && entry.users === 0) {
+                const {pictures, bytes} = closeImage(entry);
+                gone.pictures += pictures;
+                gone.bytes += bytes;
             }
-            const {pictures, bytes} = closeImage(entry);
-            gone.pictures += pictures;
-            gone.bytes += bytes;
         }
         return gone;
     }
